@@ -1,0 +1,182 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/base/file_utils.h"
+#include "engine/base/log.h"
+#include "engine/base/trace.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+
+namespace stage {
+
+// --- Texture2D ----------------------------------------------------------------
+
+Texture2D::~Texture2D() {
+    invalidateBackend();
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+Texture2D* Texture2D::createWithSurface(SDL_Surface* rgba, const std::string& key) {
+    if (!rgba) return nullptr;
+    auto* t = new Texture2D();
+    t->surface_ = rgba;
+    t->width_ = rgba->w;
+    t->height_ = rgba->h;
+    t->key_ = key;
+    return t;
+}
+
+Texture2D* Texture2D::createRenderTarget(int width, int height) {
+    auto* t = new Texture2D();
+    t->width_ = width;
+    t->height_ = height;
+    t->renderTarget_ = true;
+    t->key_ = "<target>";
+    return t;
+}
+
+namespace {
+// The renderer that owns GPU copies; set by the SDL renderer.
+void (*g_releaseHandle)(void*) = nullptr;
+}  // namespace
+
+void setTextureHandleReleaser(void (*fn)(void*)) { g_releaseHandle = fn; }
+
+void Texture2D::invalidateBackend() {
+    if (handle_ && g_releaseHandle) g_releaseHandle(handle_);
+    handle_ = nullptr;
+}
+
+// --- missing assets ----------------------------------------------------------------
+
+namespace {
+std::set<std::string>& reported() {
+    static std::set<std::string> names;
+    return names;
+}
+}  // namespace
+
+void reportMissingAsset(const std::string& file, const char* why) {
+    if (!reported().insert(file).second) return;
+    Trace::event("asset-missing", Json::object().set("file", file));
+    log("asset missing: %s (%s)", file.c_str(), why);
+}
+
+void resetMissingAssets() { reported().clear(); }
+
+// --- TextureCache ---------------------------------------------------------------------
+
+namespace {
+TextureCache* g_cache = nullptr;
+}
+
+TextureCache& TextureCache::instance() {
+    if (!g_cache) g_cache = new TextureCache();
+    return *g_cache;
+}
+
+void TextureCache::destroy() {
+    delete g_cache;
+    g_cache = nullptr;
+}
+
+TextureCache::~TextureCache() { removeAllTextures(); }
+
+Texture2D* TextureCache::addImage(const std::string& file) {
+    auto it = textures_.find(file);
+    if (it != textures_.end()) return it->second;
+    std::string path = FileUtils::fullPath(file);
+    if (path.empty()) {
+        reportMissingAsset(file);
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        reportMissingAsset(file, "cannot be decoded");
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        reportMissingAsset(file, "cannot be converted");
+        return nullptr;
+    }
+    Texture2D* t = Texture2D::createWithSurface(rgba, file);
+    textures_[file] = t;
+    return t;
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& file) const {
+    auto it = textures_.find(file);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTextureForKey(const std::string& file) {
+    auto it = textures_.find(file);
+    if (it == textures_.end()) return;
+    it->second->release();
+    textures_.erase(it);
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->refCount() == 1) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    for (auto& [k, t] : textures_) t->release();
+    textures_.clear();
+}
+
+void TextureCache::reloadAllTextures() {
+    for (auto& [k, t] : textures_) t->invalidateBackend();
+}
+
+void TextureCache::dumpCachedTextureInfo() const {
+    size_t total = 0;
+    for (auto& [k, t] : textures_) {
+        size_t bytes = size_t(t->pixelsWide()) * size_t(t->pixelsHigh()) * 4;
+        total += bytes;
+        log("\"%s\" rc=%d %dx%d %zu KiB", k.c_str(), t->refCount(), t->pixelsWide(), t->pixelsHigh(),
+            bytes / 1024);
+    }
+    log("TextureCache: %zu textures, %zu KiB", textures_.size(), total / 1024);
+}
+
+// --- RecordingRenderer ------------------------------------------------------------------
+
+void RecordingRenderer::drawTriangles(Texture2D* t, const Vertex* v, int n, const int*, int, BlendFunc b) {
+    Draw d;
+    d.texture = t ? t->key() : std::string();
+    d.vertexCount = n;
+    if (n > 0) d.first = v[0];
+    d.blend = b;
+    d.intoTarget = targetDepth > 0;
+    draws.push_back(d);
+}
+
+Texture2D* RecordingRenderer::createCanvasTarget() {
+    return Texture2D::createRenderTarget(int(canvasPx.size.width), int(canvasPx.size.height));
+}
+
+bool Renderer::saveScreenshot(const std::string& pngPath) {
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    if (!readPixels(px, w, h) || w <= 0 || h <= 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    int rc = IMG_SavePNG(s, pngPath.c_str());
+    SDL_FreeSurface(s);
+    return rc == 0;
+}
+
+}  // namespace stage
