@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev
-  libcurl4-openssl-dev libplist-dev libcairo2-dev
+  libcurl4-openssl-dev libplist-dev libcairo2-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libegl1 libgl1
   fonts-comfortaa fonts-liberation
