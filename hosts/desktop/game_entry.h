@@ -1,0 +1,25 @@
+#pragma once
+// What a host needs from the game: the entry points a phone's host calls
+// (surface created, pause, resume) and the game's globals for the trace.
+// The desktop program and the tests reach the game only through this.
+
+#include <functional>
+
+#include "engine/base/trace.h"
+
+namespace splishmoor {
+
+struct GameEntry {
+    // The graphics surface exists: the first call launches the game; a later
+    // call means the surface was made again (lost graphics context).
+    std::function<void(int width, int height)> surfaceCreated;
+    std::function<void()> enterBackground;
+    std::function<void()> enterForeground;
+    // The game's global variables, one field each (empty object if none).
+    std::function<stage::Json()> globals;
+};
+
+// Provided by the game library (or the stand-in scene until it exists).
+GameEntry makeGameEntry();
+
+}  // namespace splishmoor

@@ -1,0 +1,416 @@
+#include "hosts/desktop/session.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "engine/base/engine.h"
+#include "engine/base/file_utils.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/trace.h"
+#include "engine/director/director.h"
+#include "engine/director/tree_dump.h"
+#include "engine/host/host.h"
+#include "engine/render/sdl_renderer.h"
+
+namespace splishmoor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Open-URL on the desktop: web links go to the system browser in a live
+// window; everything else (store links, ad requests) is only logged. Headless
+// runs open nothing: the trace has the `url` event.
+class DesktopHost : public stage::Host {
+public:
+    explicit DesktopHost(bool live) : live_(live) {}
+    void openURL(const std::string& url) override {
+        bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+        if (web && live_) {
+            if (SDL_OpenURL(url.c_str()) != 0) stage::log("cannot open %s: %s", url.c_str(), SDL_GetError());
+        } else {
+            stage::log("not opened: %s", url.c_str());
+        }
+    }
+
+private:
+    bool live_;
+};
+
+std::string assetDirectory(const Options& o, std::string& error) {
+    if (!o.assets.empty()) {
+        if (!fs::is_directory(o.assets)) error = "the asset pack '" + o.assets + "' is not a directory";
+        return o.assets;
+    }
+    if (char* base = SDL_GetBasePath()) {
+        std::string beside = std::string(base) + "assets";
+        SDL_free(base);
+        if (fs::is_directory(beside)) return beside;
+    }
+#ifdef SPLISHMOOR_ASSET_DIR
+    if (fs::is_directory(SPLISHMOOR_ASSET_DIR)) return SPLISHMOOR_ASSET_DIR;
+#endif
+    stage::log("no asset pack found beside the program; build the 'assets' target or pass --assets DIR");
+    return {};
+}
+
+}  // namespace
+
+Session::Session(Options options) : options_(std::move(options)) {}
+
+Session::~Session() {
+    flushRecordedFrames();
+    stage::Engine::shutdown();
+    if (window_) SDL_DestroyWindow(window_);
+    stage::Trace::close();
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool Session::start(GameEntry entry, std::string& error) {
+    entry_ = std::move(entry);
+    if (!options_.trace.empty() && !stage::Trace::open(options_.trace)) {
+        error = "cannot write the trace '" + options_.trace + "'";
+        return false;
+    }
+    if (!options_.record.empty()) {
+        recordFile_.reset(std::fopen(options_.record.c_str(), "w"));
+        if (!recordFile_) {
+            error = "cannot write the recording '" + options_.record + "'";
+            return false;
+        }
+        std::fprintf(recordFile_.get(), "# recorded by splishmoor --record (seed %llu)\n",
+                     static_cast<unsigned long long>(options_.seed));
+    }
+
+    if (options_.headless && !SDL_getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    stage::Engine::initLibraries();
+    stage::Random::seed(options_.seed);
+
+    std::string assets = assetDirectory(options_, error);
+    if (!error.empty()) return false;
+    if (!assets.empty()) stage::FileUtils::setSearchPaths({assets});
+
+    int w = options_.width, h = options_.height;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.headless) {
+        if (w == 0) w = 768, h = 1024;
+        flags |= SDL_WINDOW_HIDDEN;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (w == 0) {
+            // Portrait 768 x 1024, scaled down to fit the screen.
+            SDL_Rect usable{0, 0, 768, 1024};
+            SDL_GetDisplayUsableBounds(0, &usable);
+            double scale = std::min({1.0, (usable.h - 40) / 1024.0, usable.w / 768.0});
+            scale = std::max(scale, 0.25);
+            w = int(std::lround(768 * scale));
+            h = int(std::lround(1024 * scale));
+        }
+    }
+    window_ = SDL_CreateWindow("Splishmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        error = std::string("cannot create the window: ") + SDL_GetError();
+        return false;
+    }
+    auto renderer = stage::SdlRenderer::create(window_, !options_.headless);
+    if (!renderer) {
+        error = "no renderer could be created (see the log above)";
+        return false;
+    }
+    renderer_ = renderer.get();
+    auto& director = stage::Director::instance();
+    director.setRenderer(std::move(renderer));
+    director.setAnimationInterval(kFrameSeconds);
+    resized();
+    stage::Host::install(std::make_unique<DesktopHost>(!options_.headless));
+
+    stage::Size out = renderer_->outputSize();
+    if (entry_.surfaceCreated) entry_.surfaceCreated(int(out.width), int(out.height));
+    return true;
+}
+
+void Session::resized() {
+    auto& director = stage::Director::instance();
+    director.setFrameSize(renderer_->outputSize());
+}
+
+void Session::frame() {
+    auto& director = stage::Director::instance();
+    if (director.isAnimating()) director.mainLoop(kFrameSeconds);
+    ++idleFrames_;
+}
+
+void Session::queue(const stage::InputEvent& e) { stage::Director::instance().queueInput(e); }
+
+void Session::touch(int kind, double x, double y, int id) {
+    auto& director = stage::Director::instance();
+    stage::InputEvent e{static_cast<stage::InputEvent::Kind>(kind), id,
+                        director.convertToUI(stage::Vec2(float(x), float(y)))};
+    queue(e);
+}
+
+bool Session::screenshot(const std::string& path, std::string& error) {
+    fs::path p(path);
+    if (p.has_parent_path()) {
+        std::error_code ec;
+        fs::create_directories(p.parent_path(), ec);
+    }
+    if (!renderer_->saveScreenshot(path)) {
+        error = "cannot write the screenshot '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+bool Session::execute(const Command& c, std::string& error) {
+    using K = stage::InputEvent;
+    const auto& a = c.args;
+    switch (c.kind) {
+        case Command::Wait: {
+            long n = std::lround(a[0] / kFrameSeconds);
+            for (long i = 0; i < n; ++i) frame();
+            return true;
+        }
+        case Command::Frames:
+            for (long i = 0; i < long(a[0]); ++i) frame();
+            return true;
+        case Command::Tap:
+            touch(K::TouchBegan, a[0], a[1]);
+            touch(K::TouchEnded, a[0], a[1]);
+            break;
+        case Command::Down: touch(K::TouchBegan, a[0], a[1]); break;
+        case Command::Move: touch(K::TouchMoved, a[0], a[1]); break;
+        case Command::Up: touch(K::TouchEnded, a[0], a[1]); break;
+        case Command::Drag: {
+            touch(K::TouchBegan, a[0], a[1]);
+            frame();
+            long n = std::max(1L, std::lround(a[4] / kFrameSeconds));
+            for (long i = 1; i <= n; ++i) {
+                double f = double(i) / double(n);
+                double x = i == n ? a[2] : a[0] + (a[2] - a[0]) * f;
+                double y = i == n ? a[3] : a[1] + (a[3] - a[1]) * f;
+                touch(K::TouchMoved, x, y);
+                frame();
+            }
+            touch(K::TouchEnded, a[2], a[3]);
+            break;
+        }
+        case Command::Back: queue({K::BackKey, 0, {}}); break;
+        case Command::Background:
+            if (!inBackground_ && entry_.enterBackground) entry_.enterBackground();
+            inBackground_ = true;
+            break;
+        case Command::Foreground:
+            if (inBackground_ && entry_.enterForeground) entry_.enterForeground();
+            inBackground_ = false;
+            break;
+        case Command::Surface: {
+            renderer_->recreate();
+            stage::Size out = renderer_->outputSize();
+            if (entry_.surfaceCreated) entry_.surfaceCreated(int(out.width), int(out.height));
+            break;
+        }
+        case Command::Screenshot:
+            return screenshot(c.file, error);
+        case Command::Dump:
+            stage::traceRunningSceneTree();
+            return true;
+        case Command::Globals:
+            stage::Trace::event("globals", entry_.globals ? entry_.globals() : stage::Json::object());
+            return true;
+    }
+    frame();
+    return true;
+}
+
+int Session::runScript(const Script& script) {
+    for (const Command& c : script.commands) {
+        std::string error;
+        if (!execute(c, error)) {
+            std::fprintf(stderr, "splishmoor: %s:%d: %s\n", options_.script.c_str(), c.line, error.c_str());
+            return 2;
+        }
+        if (stage::Director::instance().hasEnded()) break;
+    }
+    return 0;
+}
+
+// --- live window -------------------------------------------------------------
+
+void Session::record(const Command& c) {
+    if (!recordFile_) return;
+    flushRecordedFrames();
+    std::fprintf(recordFile_.get(), "%s\n", formatCommand(c).c_str());
+    idleFrames_ = -1;  // the command's own frame follows
+}
+
+void Session::flushRecordedFrames() {
+    if (!recordFile_) return;
+    if (idleFrames_ > 0) std::fprintf(recordFile_.get(), "frames %ld\n", idleFrames_);
+    idleFrames_ = 0;
+    std::fflush(recordFile_.get());
+}
+
+int Session::runLive() {
+    using K = stage::InputEvent;
+    auto& director = stage::Director::instance();
+    // Touches waiting for their frame: one is delivered per frame, so a live
+    // session is exactly a script of one command a frame, and --record can
+    // write it down as such.
+    std::vector<Command> pending;
+    std::map<SDL_FingerID, int> fingers;
+    bool mouseDown = false;
+
+    auto toDesign = [&](float px, float py, double& x, double& y) {
+        stage::Vec2 p;
+        if (!director.convertToGL(stage::Vec2(px, py), p)) return false;
+        x = std::round(p.x * 100.0) / 100.0;
+        y = std::round(p.y * 100.0) / 100.0;
+        return true;
+    };
+    auto windowToPixels = [&](int wx, int wy, float& px, float& py) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        stage::Size out = renderer_->outputSize();
+        px = float(wx) * out.width / float(std::max(ww, 1));
+        py = float(wy) * out.height / float(std::max(wh, 1));
+    };
+    auto push = [&](Command::Kind kind, float px, float py) {
+        double x = 0, y = 0;
+        if (!toDesign(px, py, x, y)) return;
+        pending.push_back(Command{kind, 0, {x, y}, {}});
+    };
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    double behind = 0;
+    bool running = true;
+    while (running && !director.hasEnded()) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            switch (ev.type) {
+                case SDL_QUIT: running = false; break;
+                case SDL_WINDOWEVENT:
+                    switch (ev.window.event) {
+                        case SDL_WINDOWEVENT_SIZE_CHANGED: resized(); break;
+                        case SDL_WINDOWEVENT_MINIMIZED:
+                            pending.push_back(Command{Command::Background, 0, {}, {}});
+                            break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                            pending.push_back(Command{Command::Foreground, 0, {}, {}});
+                            break;
+                        default: break;
+                    }
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    pending.push_back(Command{Command::Background, 0, {}, {}});
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    pending.push_back(Command{Command::Foreground, 0, {}, {}});
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                case SDL_MOUSEMOTION: {
+                    if (ev.type == SDL_MOUSEMOTION ? ev.motion.which == SDL_TOUCH_MOUSEID
+                                                   : ev.button.which == SDL_TOUCH_MOUSEID)
+                        break;
+                    if (ev.type != SDL_MOUSEMOTION && ev.button.button != SDL_BUTTON_LEFT) break;
+                    if (ev.type == SDL_MOUSEMOTION && !mouseDown) break;
+                    float px, py;
+                    int wx = ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x;
+                    int wy = ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y;
+                    windowToPixels(wx, wy, px, py);
+                    Command::Kind kind = ev.type == SDL_MOUSEBUTTONDOWN ? Command::Down
+                                         : ev.type == SDL_MOUSEBUTTONUP ? Command::Up
+                                                                        : Command::Move;
+                    if (kind == Command::Down) mouseDown = true;
+                    if (kind == Command::Up) mouseDown = false;
+                    push(kind, px, py);
+                    break;
+                }
+                case SDL_FINGERDOWN:
+                case SDL_FINGERUP:
+                case SDL_FINGERMOTION: {
+                    // The first finger is the touch the script commands speak of;
+                    // more fingers are delivered directly with their own ids.
+                    stage::Size out = renderer_->outputSize();
+                    float px = ev.tfinger.x * out.width, py = ev.tfinger.y * out.height;
+                    int id = 0;
+                    if (ev.type == SDL_FINGERDOWN) {
+                        int next = 0;
+                        while (std::any_of(fingers.begin(), fingers.end(),
+                                           [&](auto& f) { return f.second == next; }))
+                            ++next;
+                        fingers[ev.tfinger.fingerId] = next;
+                    }
+                    auto it = fingers.find(ev.tfinger.fingerId);
+                    if (it == fingers.end()) break;
+                    id = it->second;
+                    if (ev.type == SDL_FINGERUP) fingers.erase(it);
+                    Command::Kind kind = ev.type == SDL_FINGERDOWN ? Command::Down
+                                         : ev.type == SDL_FINGERUP ? Command::Up
+                                                                   : Command::Move;
+                    if (id == 0) {
+                        push(kind, px, py);
+                    } else {
+                        int k = kind == Command::Down ? K::TouchBegan
+                                : kind == Command::Up ? K::TouchEnded
+                                                      : K::TouchMoved;
+                        queue({static_cast<K::Kind>(k), id, stage::Vec2(px, py)});
+                    }
+                    break;
+                }
+                case SDL_KEYDOWN:
+                    if (ev.key.repeat) break;
+                    if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
+                        pending.push_back(Command{Command::Back, 0, {}, {}});
+                    break;
+                default: break;
+            }
+        }
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        behind += double(now - last) / freq;
+        last = now;
+        // Catch up after a late frame, but never by more than a few frames.
+        behind = std::min(behind, 5 * kFrameSeconds);
+        while (behind >= kFrameSeconds && running) {
+            behind -= kFrameSeconds;
+            if (!pending.empty()) {
+                Command c = pending.front();
+                pending.erase(pending.begin());
+                // A press and release waiting together are one tap.
+                if (c.kind == Command::Down && !pending.empty() && pending.front().kind == Command::Up &&
+                    pending.front().args == c.args) {
+                    pending.erase(pending.begin());
+                    c.kind = Command::Tap;
+                }
+                record(c);
+                std::string error;
+                execute(c, error);
+            } else {
+                frame();
+            }
+            if (director.hasEnded()) running = false;
+        }
+        double wait = kFrameSeconds - behind;
+        if (wait > 0.002) SDL_Delay(Uint32(wait * 1000.0 - 1.0));
+    }
+    return 0;
+}
+
+}  // namespace splishmoor

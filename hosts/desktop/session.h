@@ -1,0 +1,65 @@
+#pragma once
+// One run of the game in this process: SDL, the window (hidden and on the
+// offscreen video driver when headless), the renderer, the trace, and the
+// game clock of exact 1/60 s frames. A headless run plays a script; a live
+// run paces the same frames to real time and takes mouse, touch and keys.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hosts/desktop/game_entry.h"
+#include "hosts/desktop/options.h"
+#include "hosts/desktop/script.h"
+
+struct SDL_Window;
+
+namespace stage {
+class SdlRenderer;
+struct InputEvent;
+}
+
+namespace splishmoor {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+class Session {
+public:
+    explicit Session(Options options);
+    ~Session();
+
+    // Starts SDL, the window, the renderer and the game. On failure returns
+    // false with a message in `error`.
+    bool start(GameEntry entry, std::string& error);
+    // Plays a script; returns the exit status (0, or 2 for a failed command).
+    int runScript(const Script& script);
+    // The live window until the game ends or the window closes.
+    int runLive();
+
+    // One frame of game time (nothing while the game is in the background
+    // with its animation stopped).
+    void frame();
+    // One command of a script: delivered, then one frame runs (wait and
+    // frames run their frames). Returns false with a message on failure.
+    bool execute(const Command& c, std::string& error);
+
+private:
+    void touch(int kind, double x, double y, int id = 0);
+    void queue(const stage::InputEvent& e);
+    bool screenshot(const std::string& path, std::string& error);
+    void resized();
+    void record(const Command& c);
+    void flushRecordedFrames();
+
+    Options options_;
+    GameEntry entry_;
+    SDL_Window* window_ = nullptr;
+    stage::SdlRenderer* renderer_ = nullptr;   // owned by the director
+    bool inBackground_ = false;
+    bool sdlStarted_ = false;
+    // --record: frames run since the last recorded command.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> recordFile_{nullptr, &std::fclose};
+    long idleFrames_ = 0;
+};
+
+}  // namespace splishmoor

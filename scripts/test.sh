@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets everything up, builds the debug configuration (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset debug
+cmake --build --preset debug
+ctest --preset debug

@@ -1,0 +1,138 @@
+// The program run headless from outside, as a bug report or CI would run it:
+// a script gives a trace and screenshots, the same every time, and a bad
+// script is refused with the line named.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;   // stdout and stderr
+};
+
+ProgramRun runProgram(const std::string& args) {
+    ProgramRun r;
+    std::string cmd = std::string("'") + SPLISHMOOR_PROGRAM + "' " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class HeadlessSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("splishmoor-session-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        fs::path p = dir / name;
+        std::ofstream(p) << text;
+        return p;
+    }
+    ProgramRun session(const fs::path& script, const fs::path& trace, const std::string& extra = "") {
+        return runProgram("--headless --seed 3 --script '" + script.string() + "' --trace '" +
+                          trace.string() + "' " + extra);
+    }
+    fs::path dir;
+};
+
+TEST_F(HeadlessSession, ScriptGivesTraceAndScreenshotsTheSameEveryTime) {
+    fs::path shot = dir / "shots" / "frame.png";
+    fs::path script = write("s.txt",
+                            "wait 0.5\n"
+                            "tap 384 512\n"
+                            "dump\n"
+                            "globals\n"
+                            "screenshot " + shot.string() + "\n"
+                            "back\n"
+                            "wait 1\n");
+    ProgramRun first = session(script, dir / "a.jsonl");
+    ASSERT_EQ(first.status, 0) << first.output;
+    ProgramRun second = session(script, dir / "b.jsonl");
+    ASSERT_EQ(second.status, 0) << second.output;
+
+    std::string trace = readFile(dir / "a.jsonl");
+    EXPECT_EQ(trace, readFile(dir / "b.jsonl"));
+    EXPECT_NE(trace.find(R"("ev":"scene")"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(R"("ev":"tree")"), std::string::npos);
+    EXPECT_NE(trace.find(R"("ev":"globals")"), std::string::npos);
+    EXPECT_NE(trace.find(R"("ev":"quit")"), std::string::npos);
+    // Every line is one object with the game time first.
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.rfind(R"({"t":)", 0), 0u) << line;
+
+    SDL_Surface* png = IMG_Load(shot.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 768);
+    EXPECT_EQ(png->h, 1024);
+    SDL_FreeSurface(png);
+}
+
+TEST_F(HeadlessSession, WindowSizeSetsTheScreenshotSize) {
+    fs::path shot = dir / "wide.png";
+    fs::path script = write("s.txt", "frames 2\nscreenshot " + shot.string() + "\n");
+    ProgramRun r = session(script, dir / "t.jsonl", "--size 1024x768");
+    ASSERT_EQ(r.status, 0) << r.output;
+    SDL_Surface* png = IMG_Load(shot.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 1024);
+    EXPECT_EQ(png->h, 768);
+    SDL_FreeSurface(png);
+}
+
+struct Refusal {
+    const char* script;   // null: no script file at all
+    const char* args;
+    const char* message;
+};
+
+class Refused : public HeadlessSession, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Refused, WithStatusTwoAndAClearMessage) {
+    const Refusal& c = GetParam();
+    std::string args = c.args;
+    if (c.script) {
+        fs::path p = write("bad.txt", c.script);
+        args += " --script '" + p.string() + "'";
+    }
+    ProgramRun r = runProgram(args);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Refused,
+    ::testing::Values(
+        Refusal{"wait 1\nwobble\n", "--headless", "bad.txt:2: unknown command 'wobble'"},
+        Refusal{nullptr, "--headless --script /nonexistent.txt", "/nonexistent.txt: cannot open the script"},
+        Refusal{nullptr, "--size big", "--size: 'big' is not WxH"},
+        Refusal{"wait 1\n", "--headless --assets /nonexistent-dir", "'/nonexistent-dir' is not a directory"},
+        Refusal{"screenshot /proc/nope/x.png\n", "--headless", "bad.txt:1: cannot write the screenshot"}));
+
+}  // namespace
