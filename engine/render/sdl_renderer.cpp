@@ -1,0 +1,454 @@
+#include "engine/render/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/base/log.h"
+
+namespace stage {
+
+struct SdlRenderer::GpuTexture {
+    SDL_Texture* texture = nullptr;
+    SdlRenderer* owner = nullptr;
+    Texture2D* image = nullptr;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+};
+
+// Installed as the Texture2D releaser: a dying texture frees its GPU copy.
+void releaseGpuTexture(void* handle) {
+    auto* gpu = static_cast<SdlRenderer::GpuTexture*>(handle);
+    gpu->owner->forget(gpu);
+}
+
+namespace {
+
+bool toSdlFactor(int gl, SDL_BlendFactor& out) {
+    switch (gl) {
+        case kBlendZero: out = SDL_BLENDFACTOR_ZERO; return true;
+        case kBlendOne: out = SDL_BLENDFACTOR_ONE; return true;
+        case kBlendSrcColor: out = SDL_BLENDFACTOR_SRC_COLOR; return true;
+        case kBlendOneMinusSrcColor: out = SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR; return true;
+        case kBlendSrcAlpha: out = SDL_BLENDFACTOR_SRC_ALPHA; return true;
+        case kBlendOneMinusSrcAlpha: out = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA; return true;
+        case kBlendDstAlpha: out = SDL_BLENDFACTOR_DST_ALPHA; return true;
+        case kBlendOneMinusDstAlpha: out = SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA; return true;
+        case kBlendDstColor: out = SDL_BLENDFACTOR_DST_COLOR; return true;
+        case kBlendOneMinusDstColor: out = SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR; return true;
+        default: return false;
+    }
+}
+
+// The standard SDL mode closest to a blend function, for drivers without
+// custom blending (the software renderer).
+SDL_BlendMode nearestStandardMode(BlendFunc b) {
+    if (b.dst == kBlendOne) return SDL_BLENDMODE_ADD;
+    if ((b.src == kBlendDstColor && b.dst == kBlendZero) || (b.src == kBlendZero && b.dst == kBlendSrcColor))
+        return SDL_BLENDMODE_MOD;
+    if (b.src == kBlendDstColor && b.dst == kBlendOneMinusSrcAlpha) return SDL_BLENDMODE_MUL;
+    if (b.dst == kBlendZero) return SDL_BLENDMODE_NONE;
+    return SDL_BLENDMODE_BLEND;
+}
+
+std::set<std::string>& failedUploads() {
+    static std::set<std::string> keys;
+    return keys;
+}
+
+}  // namespace
+
+// --- life ------------------------------------------------------------------------
+
+SdlRenderer::SdlRenderer(SDL_Window* window, bool vsync) : window_(window), vsync_(vsync) {
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool vsync) {
+    if (!window) {
+        log("SdlRenderer: no window to draw into");
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer(window, vsync));
+    if (!r->makeRenderer()) return nullptr;
+    setTextureHandleReleaser(&releaseGpuTexture);
+    return r;
+}
+
+bool SdlRenderer::makeRenderer() {
+    Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_ACCELERATED);
+    if (!renderer_) {
+        log("SdlRenderer: no accelerated renderer (%s), trying software", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        log("SdlRenderer: no renderer at all: %s", SDL_GetError());
+        driverName_.clear();
+        return false;
+    }
+    SDL_RendererInfo info;
+    driverName_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
+    blendModes_.clear();
+    return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+    for (Texture2D* t : targets_) t->release();
+    targets_.clear();
+    dropAllTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+void SdlRenderer::recreate() {
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+    for (Texture2D* t : targets_) t->release();
+    targets_.clear();
+    dropAllTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    makeRenderer();
+    applyMapping();
+}
+
+Size SdlRenderer::outputSize() const {
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+    return Size(float(w), float(h));
+}
+
+// --- textures ------------------------------------------------------------------------
+
+SdlRenderer::GpuTexture* SdlRenderer::upload(Texture2D* image) {
+    if (!renderer_) return nullptr;
+    SDL_Texture* tex = nullptr;
+    if (image->isRenderTarget()) {
+        if (image->pixelsWide() > 0 && image->pixelsHigh() > 0)
+            tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, image->pixelsWide(),
+                                    image->pixelsHigh());
+    } else if (SDL_Surface* s = image->surface()) {
+        SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32
+                                ? s
+                                : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        if (rgba) {
+            tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgba->w, rgba->h);
+            if (tex) {
+                SDL_LockSurface(rgba);
+                SDL_UpdateTexture(tex, nullptr, rgba->pixels, rgba->pitch);
+                SDL_UnlockSurface(rgba);
+            }
+            if (rgba != s) SDL_FreeSurface(rgba);
+        }
+    }
+    if (!tex) {
+        if (failedUploads().insert(image->key()).second)
+            log("SdlRenderer: cannot upload texture \"%s\" (%dx%d): %s", image->key().c_str(), image->pixelsWide(),
+                image->pixelsHigh(), SDL_GetError());
+        return nullptr;
+    }
+    auto* gpu = new GpuTexture();
+    gpu->texture = tex;
+    gpu->owner = this;
+    gpu->image = image;
+    gpu->scale = image->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_SetTextureScaleMode(tex, gpu->scale);
+    image->setBackendHandle(gpu);
+    live_.push_back(gpu);
+    return gpu;
+}
+
+SDL_Texture* SdlRenderer::bind(Texture2D* image) {
+    auto* gpu = static_cast<GpuTexture*>(image->backendHandle());
+    if (gpu && gpu->owner != this) {
+        image->invalidateBackend();
+        gpu = nullptr;
+    }
+    if (!gpu) gpu = upload(image);
+    if (!gpu) return nullptr;
+    SDL_ScaleMode want = image->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (gpu->scale != want) {
+        gpu->scale = want;
+        SDL_SetTextureScaleMode(gpu->texture, want);
+    }
+    return gpu->texture;
+}
+
+void SdlRenderer::forget(GpuTexture* gpu) {
+    // Triangles of this texture still waiting go out before it disappears.
+    if (batchTexture_ == gpu->image) flush();
+    auto it = std::find(live_.begin(), live_.end(), gpu);
+    if (it != live_.end()) live_.erase(it);
+    if (renderer_) SDL_DestroyTexture(gpu->texture);
+    delete gpu;
+}
+
+void SdlRenderer::dropAllTextures() {
+    std::vector<GpuTexture*> all;
+    all.swap(live_);
+    for (GpuTexture* gpu : all) {
+        if (renderer_) SDL_DestroyTexture(gpu->texture);
+        gpu->image->setBackendHandle(nullptr);
+        delete gpu;
+    }
+}
+
+void SdlRenderer::contextLost() {
+    flush();
+    dropAllTextures();
+    // A pushed target lost its texture with the rest: carry on into a fresh one.
+    if (renderer_ && !targets_.empty()) {
+        SDL_SetRenderTarget(renderer_, bind(targets_.back()));
+        applyMapping();
+    }
+}
+
+void SdlRenderer::releaseTexture(Texture2D* texture) {
+    if (texture) texture->invalidateBackend();
+}
+
+SDL_BlendMode SdlRenderer::blendModeFor(BlendFunc blend) {
+    for (const BlendEntry& e : blendModes_)
+        if (e.func == blend) return e.mode;
+    SDL_BlendFactor src, dst;
+    SDL_BlendMode mode = nearestStandardMode(blend);
+    if (renderer_ && toSdlFactor(blend.src, src) && toSdlFactor(blend.dst, dst)) {
+        // Alpha: "over" where the colour is blended over, the destination's
+        // alpha replaced for a plain copy, and kept for the adding and
+        // multiplying modes (as SDL's own standard modes do).
+        SDL_BlendFactor srcA = SDL_BLENDFACTOR_ZERO, dstA = SDL_BLENDFACTOR_ONE;
+        if (blend.dst == kBlendOneMinusSrcAlpha) {
+            srcA = SDL_BLENDFACTOR_ONE;
+            dstA = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        } else if (blend.dst == kBlendZero) {
+            srcA = SDL_BLENDFACTOR_ONE;
+            dstA = SDL_BLENDFACTOR_ZERO;
+        }
+        SDL_BlendMode custom =
+            SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, srcA, dstA, SDL_BLENDOPERATION_ADD);
+        SDL_BlendMode before = SDL_BLENDMODE_NONE;
+        SDL_GetRenderDrawBlendMode(renderer_, &before);
+        if (SDL_SetRenderDrawBlendMode(renderer_, custom) == 0) mode = custom;
+        SDL_SetRenderDrawBlendMode(renderer_, before);
+    }
+    blendModes_.push_back({blend, mode});
+    return mode;
+}
+
+// --- mapping -------------------------------------------------------------------------
+
+void SdlRenderer::setCanvas(const Rect& canvasInPixels, Size canvasPoints) {
+    flush();
+    canvasPx_ = canvasInPixels;
+    canvasPts_ = canvasPoints;
+    canvasValid_ = canvasInPixels.size.width > 0 && canvasInPixels.size.height > 0 && canvasPoints.width > 0 &&
+                   canvasPoints.height > 0;
+    applyMapping();
+}
+
+void SdlRenderer::applyMapping() {
+    mappingValid_ = false;
+    if (!renderer_ || !canvasValid_) return;
+    if (!targets_.empty()) {
+        Texture2D* t = targets_.back();
+        float tw = float(t->pixelsWide()), th = float(t->pixelsHigh());
+        if (tw <= 0 || th <= 0 || !t->backendHandle()) return;
+        scaleX_ = tw / canvasPts_.width;
+        scaleY_ = th / canvasPts_.height;
+        originX_ = 0;
+        originY_ = th;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        scaleX_ = canvasPx_.size.width / canvasPts_.width;
+        scaleY_ = canvasPx_.size.height / canvasPts_.height;
+        originX_ = canvasPx_.origin.x;
+        originY_ = canvasPx_.origin.y + canvasPx_.size.height;
+        int x0 = int(std::lround(canvasPx_.origin.x)), y0 = int(std::lround(canvasPx_.origin.y));
+        int x1 = int(std::lround(canvasPx_.origin.x + canvasPx_.size.width));
+        int y1 = int(std::lround(canvasPx_.origin.y + canvasPx_.size.height));
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    mappingValid_ = true;
+}
+
+// --- frame ---------------------------------------------------------------------------
+
+void SdlRenderer::beginFrame() {
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+    stats_ = {};
+    if (!renderer_) return;
+    if (!targets_.empty()) {
+        // A frame left a target pushed: drawing starts on the output again.
+        for (Texture2D* t : targets_) t->release();
+        targets_.clear();
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    applyMapping();
+}
+
+void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                int indexCount, BlendFunc blend) {
+    if (!mappingValid_ || !vertices || vertexCount <= 0) return;
+    if (!indices) indexCount = vertexCount - vertexCount % 3;
+    if (indexCount <= 0) return;
+    if (texture != batchTexture_ || !(blend == batchBlend_)) {
+        flush();
+        batchTexture_ = texture;
+        batchBlend_ = blend;
+    }
+    const int base = int(vertices_.size());
+    const size_t firstIndex = indices_.size();
+    indices_.resize(firstIndex + size_t(indexCount));
+    int* out = indices_.data() + firstIndex;
+    for (int i = 0; i < indexCount; ++i) {
+        int k = indices ? indices[i] : i;
+        if (k < 0 || k >= vertexCount) {
+            // A broken mesh would make SDL refuse the whole batch: drop it alone.
+            indices_.resize(firstIndex);
+            return;
+        }
+        out[i] = base + k;
+    }
+    vertices_.resize(size_t(base) + size_t(vertexCount));
+    SDL_Vertex* dst = vertices_.data() + base;
+    const float sx = scaleX_, sy = scaleY_, ox = originX_, oy = originY_;
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        dst[i].position.x = ox + v.x * sx;
+        dst[i].position.y = oy - v.y * sy;
+        dst[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        dst[i].tex_coord.x = v.u;
+        dst[i].tex_coord.y = v.v;
+    }
+}
+
+void SdlRenderer::flush() {
+    if (indices_.empty() || !renderer_) {
+        vertices_.clear();
+        indices_.clear();
+        return;
+    }
+    SDL_Texture* tex = nullptr;
+    bool drawable = true;
+    if (batchTexture_) {
+        tex = bind(batchTexture_);
+        drawable = tex != nullptr;
+    }
+    if (drawable) {
+        SDL_BlendMode mode = blendModeFor(batchBlend_);
+        if (tex)
+            SDL_SetTextureBlendMode(tex, mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+        if (SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
+                               int(indices_.size())) == 0) {
+            ++stats_.drawCalls;
+            stats_.triangles += int(indices_.size() / 3);
+        }
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::present() {
+    flush();
+    if (renderer_) SDL_RenderPresent(renderer_);
+    lastStats_ = stats_;
+    stats_ = {};
+}
+
+// --- targets -------------------------------------------------------------------------
+
+Texture2D* SdlRenderer::createCanvasTarget() {
+    int w = std::max(1, int(std::lround(canvasPx_.size.width)));
+    int h = std::max(1, int(std::lround(canvasPx_.size.height)));
+    return Texture2D::createRenderTarget(w, h);
+}
+
+void SdlRenderer::pushTarget(Texture2D* target) {
+    flush();
+    if (!target) return;
+    target->retain();
+    targets_.push_back(target);
+    if (!renderer_) return;
+    SDL_Texture* tex = target->isRenderTarget() ? bind(target) : nullptr;
+    if (tex && SDL_SetRenderTarget(renderer_, tex) == 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        applyMapping();
+    } else {
+        // Nothing to draw into: drawing is dropped until the pop.
+        log("SdlRenderer: cannot draw into target: %s", tex ? SDL_GetError() : "not a render target");
+        mappingValid_ = false;
+    }
+}
+
+void SdlRenderer::popTarget() {
+    if (targets_.empty()) return;
+    flush();
+    Texture2D* top = targets_.back();
+    targets_.pop_back();
+    if (renderer_) {
+        SDL_Texture* next = nullptr;
+        if (!targets_.empty()) {
+            auto* gpu = static_cast<GpuTexture*>(targets_.back()->backendHandle());
+            next = gpu && gpu->owner == this ? gpu->texture : nullptr;
+        }
+        SDL_SetRenderTarget(renderer_, next);
+        applyMapping();
+    }
+    top->release();
+}
+
+// --- reading back ----------------------------------------------------------------------
+
+bool SdlRenderer::readPixels(std::vector<uint32_t>& rgba, int& width, int& height) {
+    width = height = 0;
+    if (!renderer_) return false;
+    flush();
+    bool redirected = !targets_.empty();
+    if (redirected) SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0, h = 0;
+    bool ok = SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0;
+    if (ok) {
+        rgba.assign(size_t(w) * size_t(h), 0);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    }
+    if (redirected) {
+        auto* gpu = static_cast<GpuTexture*>(targets_.back()->backendHandle());
+        SDL_SetRenderTarget(renderer_, gpu && gpu->owner == this ? gpu->texture : nullptr);
+    }
+    applyMapping();
+    if (!ok) {
+        rgba.clear();
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+// --- windows -----------------------------------------------------------------------------
+
+SDL_Window* createHeadlessWindow(int w, int h) {
+    const Uint32 flags = SDL_WINDOW_HIDDEN;
+    SDL_Window* win = SDL_CreateWindow("Splishmoor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
+                                       flags | SDL_WINDOW_OPENGL);
+    if (!win) win = SDL_CreateWindow("Splishmoor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, flags);
+    if (!win) log("createHeadlessWindow %dx%d: %s", w, h, SDL_GetError());
+    return win;
+}
+
+}  // namespace stage
