@@ -40,6 +40,7 @@ public:
     virtual void preloadEffect(const std::string& path) = 0;
     virtual void unloadEffect(const std::string& path) = 0;
     // Whether the effect is still playing or paused (not finished, not stopped).
+    // Unknown ids and 0 are simply not active.
     virtual bool isEffectActive(unsigned id) const = 0;
 };
 
@@ -54,6 +55,7 @@ public:
     // Installs a back end (null: the recording one). Resets the effect ids.
     static void install(std::unique_ptr<AudioBackend> backend);
     static void destroy();
+    static bool exists();
     AudioBackend& backend();
 
     void preloadMusic(const std::string& file);

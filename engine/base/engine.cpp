@@ -6,9 +6,11 @@
 
 #include <vector>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/base/ref.h"
 #include "engine/base/trace.h"
 #include "engine/director/director.h"
+#include "engine/http/http_client.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/sprite.h"
 
@@ -36,6 +38,8 @@ void Engine::addShutdownHook(std::function<void()> hook) { hooks().push_back(std
 void Engine::shutdown() {
     Director::destroy();
     for (auto& h : hooks()) h();
+    HttpClient::destroy();
+    AudioEngine::destroy();
     SpriteFrameCache::destroy();
     TextureCache::destroy();
     resetMissingAssets();

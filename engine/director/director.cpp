@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/trace.h"
+#include "engine/http/http_client.h"
 #include "engine/render/renderer.h"
 
 namespace stage {
@@ -26,7 +27,12 @@ void Director::destroy() {
     g_director = nullptr;
 }
 
-Director::Director() = default;
+Director::Director() {
+    // Step 3 of the frame: finished HTTP requests reach the game here.
+    completions_ = [] {
+        if (HttpClient::exists()) HttpClient::instance().dispatchCompleted();
+    };
+}
 
 Director::~Director() = default;
 

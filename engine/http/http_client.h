@@ -31,7 +31,10 @@ public:
     virtual void shutdown() = 0;
 };
 
-// A back end that never touches the network: tests queue the answers.
+// A back end that never touches the network: tests queue the answers. A
+// request takes the oldest answer queued for its tag, or waits for the next
+// one; answers are delivered at once, on the calling thread. The response's
+// url and tag are filled in from the request when left empty.
 class ScriptedHttpBackend : public HttpBackend {
 public:
     virtual void respond(const std::string& tag, HttpResponse r) = 0;
@@ -42,10 +45,15 @@ class HttpClient {
 public:
     static HttpClient& instance();
     static void install(std::unique_ptr<HttpBackend> backend);
+    // Shuts the back end down; requests still out are dropped with their
+    // callbacks, and their owners are released.
     static void destroy();
+    static bool exists();
 
     // GET url; `owner` (may be null) is retained until the completion ran.
-    // Only http and https URLs are sent; anything else fails at once.
+    // Only http and https URLs are sent; anything else fails at once (the
+    // failure is logged and delivered like any other completion). Nothing is
+    // sent once stop() was called or the director has ended.
     void get(const std::string& url, const std::string& tag, Ref* owner, HttpCallback callback);
 
     // Runs the completions that have arrived (the director calls it each frame).
@@ -53,7 +61,10 @@ public:
     // No request is started after this (the director has ended).
     void stop();
     HttpBackend& backend();
+    // Requests started whose completion has not run yet.
     size_t pending() const;
+    // Completions that have arrived and wait for dispatchCompleted().
+    size_t arrived() const;
 
 private:
     HttpClient();
