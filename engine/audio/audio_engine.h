@@ -49,6 +49,9 @@ public:
 // Looping effects stay active until stopped; one-shot effects finish at once.
 std::unique_ptr<AudioBackend> makeRecordingAudioBackend();
 
+// File names are resolved through FileUtils' search paths; a file that is
+// not there is reported once (`asset-missing`) and plays nothing, though
+// playEffect still returns a fresh id. Volumes are clamped to 0..1.
 class AudioEngine {
 public:
     static AudioEngine& instance();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ struct TraceCase {
     std::function<void(AudioEngine&)> call;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const TraceCase& c, std::ostream* os) { *os << c.name; }
 
 class AudioTrace : public AudioTest, public ::testing::WithParamInterface<TraceCase> {};
 
@@ -189,6 +192,8 @@ struct MusicCase {
     bool playing;
     bool willPlay;
 };
+
+void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.name; }
 
 class RecordingMusic : public ::testing::TestWithParam<MusicCase> {};
 

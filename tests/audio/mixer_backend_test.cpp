@@ -184,6 +184,10 @@ TEST_F(MixerTest, ManyLoopsAtOnceGetChannelsAndStopAllEndsPausedOnesToo) {
     audio().stopAllEffects();
     EXPECT_EQ(nextPeak(), 0);
     for (unsigned id : ids) EXPECT_FALSE(audio().backend().isEffectActive(id)) << id;
+    // The channel that was paused when it was stopped plays the next one.
+    audio().setEffectsVolume(1.f);
+    audio().playEffect("tone.mp3", true);
+    EXPECT_GT(nextPeak(), kAudible);
 }
 
 TEST_F(MixerTest, MusicPausesResumesAndStopsApartFromEffects) {
@@ -211,6 +215,13 @@ TEST_F(MixerTest, MusicPausesResumesAndStopsApartFromEffects) {
     EXPECT_FALSE(audio().isMusicPlaying());
     EXPECT_FALSE(audio().willPlayMusic());
     EXPECT_EQ(nextPeak(), 0);
+
+    // A new track replaces a paused one and plays.
+    audio().playMusic("tone.mp3", true);
+    audio().pauseMusic();
+    audio().playMusic("tone.m4a", true);
+    EXPECT_TRUE(audio().isMusicPlaying());
+    EXPECT_GT(nextPeak(), kAudible);
 }
 
 class MixerBadFile : public MixerTest, public ::testing::WithParamInterface<const char*> {};

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -82,6 +83,8 @@ struct FetchCase {
     size_t bodySize;
     const char* errorPart;  // a piece of the error text, "" when it succeeds
 };
+
+void PrintTo(const FetchCase& c, std::ostream* os) { *os << c.name; }
 
 class CurlFetch : public CurlTest, public ::testing::WithParamInterface<FetchCase> {};
 

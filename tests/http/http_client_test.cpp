@@ -1,6 +1,7 @@
 // The HTTP front end over a scripted back end: when completions run, what
 // keeps the asking object alive, which URLs go out, and when nothing does.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,8 @@ struct UrlCase {
     bool sent;
 };
 
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << '"' << c.url << '"'; }
+
 class HttpUrls : public HttpTest, public ::testing::WithParamInterface<UrlCase> {};
 
 TEST_P(HttpUrls, OnlyHttpAndHttpsGoOut) {
@@ -183,6 +186,8 @@ struct EndCase {
     const char* name;
     std::function<void()> end;
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class HttpAfterEnd : public HttpTest, public ::testing::WithParamInterface<EndCase> {};
 
