@@ -221,7 +221,13 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const std::string& bytes
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto* ps = new ParticleSystem();
-    ps->file_ = plistFile;
+    ps->initWithFile(plistFile);
+    ps->autorelease();
+    return ps;
+}
+
+bool ParticleSystem::initWithFile(const std::string& plistFile) {
+    file_ = plistFile;
     std::string path = FileUtils::fullPath(plistFile);
     std::optional<ParticleConfig> config;
     if (path.empty()) {
@@ -230,14 +236,13 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
         reportMissingAsset(plistFile, "not a particle property list");
     }
     if (config) {
-        ps->setup(*config);
-        ps->loadTexture(path);
+        setup(*config);
+        loadTexture(path);
     } else {
-        ps->setup(ParticleConfig());
-        ps->active_ = false;
+        setup(ParticleConfig());
+        active_ = false;
     }
-    ps->autorelease();
-    return ps;
+    return true;
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture2D* texture) {

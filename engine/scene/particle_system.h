@@ -72,6 +72,9 @@ public:
     static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture2D* texture = nullptr);
     ParticleSystem();
     ~ParticleSystem() override;
+    // What create() does on a new system (subclasses are built this way);
+    // always succeeds.
+    bool initWithFile(const std::string& plistFile);
 
     const char* kind() const override { return "ParticleSystem"; }
     std::string describeFile() const override { return file_; }
