@@ -19,7 +19,9 @@ struct GameEntry {
     std::function<stage::Json()> globals;
 };
 
-// Provided by the game library (or the stand-in scene until it exists).
+// Provided by the game library (game/app).
 GameEntry makeGameEntry();
+// Every global variable, one field each.
+stage::Json globalsAsJson();
 
 }  // namespace splishmoor

@@ -1,7 +1,7 @@
 // The desktop program: the game in a window, or a session script headless.
 #include <cstdio>
 
-#include "hosts/desktop/game_entry.h"
+#include "game/app/game_entry.h"
 #include "hosts/desktop/options.h"
 #include "hosts/desktop/script.h"
 #include "hosts/desktop/session.h"

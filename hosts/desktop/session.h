@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/desktop/game_entry.h"
+#include "game/app/game_entry.h"
 #include "hosts/desktop/options.h"
 #include "hosts/desktop/script.h"
 

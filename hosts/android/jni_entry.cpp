@@ -1,0 +1,114 @@
+// The native entry points a Java host calls: library load, the renderer's
+// surface, frames, touches, the back key, pause and resume.
+#include <jni.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/base/engine.h"
+#include "engine/base/log.h"
+#include "engine/director/director.h"
+#include "engine/host/application.h"
+#include "engine/host/host.h"
+#include "engine/render/renderer.h"
+#include "game/app/game_application.h"
+#include "hosts/android/java_bridge.h"
+
+namespace {
+
+using namespace splishmoor::android;
+
+// Open-URL through the Java host's static GameActivity.openURL(String).
+class JavaHost : public stage::Host {
+public:
+    void openURL(const std::string& url) override {
+        JNIEnv* e = env();
+        if (!e) return;
+        jclass cls = e->FindClass(kHostClass);
+        if (!cls) {
+            e->ExceptionClear();
+            stage::log("open-URL: no host class %s", kHostClass);
+            return;
+        }
+        jmethodID m = e->GetStaticMethodID(cls, "openURL", "(Ljava/lang/String;)V");
+        if (!m) {
+            e->ExceptionClear();
+            e->DeleteLocalRef(cls);
+            stage::log("open-URL: the host class has no openURL(String)");
+            return;
+        }
+        jstring s = e->NewStringUTF(url.c_str());
+        e->CallStaticVoidMethod(cls, m, s);
+        if (e->ExceptionCheck()) e->ExceptionClear();
+        e->DeleteLocalRef(s);
+        e->DeleteLocalRef(cls);
+    }
+};
+
+void touch(stage::InputEvent::Kind kind, jint id, jfloat x, jfloat y) {
+    stage::Director::instance().queueInput({kind, int(id), stage::Vec2(x, y)});
+}
+
+}  // namespace
+
+extern "C" {
+
+static jint g_answeredVersion = 0;
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    setJavaVM(vm);
+    g_answeredVersion = JNI_VERSION_1_4;
+    return g_answeredVersion;
+}
+
+JNIEXPORT jint JNICALL Java_org_splishmoor_host_GameRenderer_nativeJniVersion(JNIEnv*, jclass) {
+    return g_answeredVersion;
+}
+
+JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeInit(JNIEnv*, jclass, jint w, jint h) {
+    auto& director = stage::Director::instance();
+    if (!director.hasView()) {
+        stage::Engine::initLibraries();
+        stage::Host::install(std::make_unique<JavaHost>());
+        // The Java host draws on its own surface; this build keeps the frame's
+        // draw calls without a GPU of its own.
+        director.setRenderer(std::make_unique<stage::RecordingRenderer>(stage::Size(float(w), float(h))));
+    }
+    splishmoor::rendererInit(int(w), int(h));
+}
+
+JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeRender(JNIEnv*, jclass) {
+    auto& director = stage::Director::instance();
+    if (director.isAnimating()) director.mainLoop(1.0 / 60.0);
+}
+
+JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id, jfloat x,
+                                                                                 jfloat y) {
+    touch(stage::InputEvent::TouchBegan, id, x, y);
+}
+JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeTouchesMove(JNIEnv*, jclass, jint id, jfloat x,
+                                                                                jfloat y) {
+    touch(stage::InputEvent::TouchMoved, id, x, y);
+}
+JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id, jfloat x,
+                                                                               jfloat y) {
+    touch(stage::InputEvent::TouchEnded, id, x, y);
+}
+JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeTouchesCancel(JNIEnv*, jclass, jint id, jfloat x,
+                                                                                  jfloat y) {
+    touch(stage::InputEvent::TouchCancelled, id, x, y);
+}
+JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeKeyBack(JNIEnv*, jclass) {
+    stage::Director::instance().queueInput({stage::InputEvent::BackKey, 0, {}});
+}
+JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeOnPause(JNIEnv*, jclass) {
+    if (auto* app = stage::Application::sharedApplication()) app->applicationDidEnterBackground();
+}
+JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeOnResume(JNIEnv*, jclass) {
+    if (auto* app = stage::Application::sharedApplication()) app->applicationWillEnterForeground();
+}
+JNIEXPORT jint JNICALL Java_org_splishmoor_host_GameRenderer_nativeApplicationCount(JNIEnv*, jclass) {
+    return GameApplication::instancesMade();
+}
+
+}  // extern "C"
