@@ -1,0 +1,151 @@
+#pragma once
+// The drawing vocabulary every image is made of. Coordinates are cairo's:
+// one unit per design unit (one texture pixel), origin at the image's top
+// left, y down. Light comes from the top left.
+
+#include <cairo.h>
+
+#include <string>
+
+#include "palette.h"
+
+namespace assetgen {
+
+// An ARGB image being drawn.
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Writes a PNG with no time stamp (same pixels, same bytes).
+    bool writePng(const std::string& path) const;
+
+private:
+    int width_, height_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
+// --- paths (they only build the path) ----------------------------------------
+void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A five-pointed star with rounded points; `inner` is the inner radius as a
+// fraction of the outer one.
+void starPath(cairo_t* cr, double cx, double cy, double radius, double inner = 0.5,
+              double rotation = 0);
+// A drop of water pointing up.
+void dropPath(cairo_t* cr, double cx, double cy, double r);
+// A petal from (cx, cy) outwards at `angle` (radians), `length` long.
+void petalPath(cairo_t* cr, double cx, double cy, double length, double width, double angle);
+// A round cloud made of overlapping circles, resting on its flat bottom.
+void cloudPath(cairo_t* cr, double cx, double bottom, double width);
+// A gear with rounded teeth.
+void gearPath(cairo_t* cr, double cx, double cy, double radius, int teeth);
+
+// --- paint -------------------------------------------------------------------
+void setColor(cairo_t* cr, Rgb c, double alpha = 1);
+// Fills the current path flat (the path is kept).
+void fillFlat(cairo_t* cr, Rgb fill, double alpha = 1);
+// Fills the current path with a vertical gradient from `top` to `bottom`
+// between y0 and y1 (the path is kept).
+void fillVertical(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1);
+// The house style for a closed shape whose path is current: flat fill, the
+// one shading step on the side away from the light (`shade` units deep),
+// then the outline (`width` units; colour `outline`, by default the fill's
+// darkened hue). Clears the path.
+struct Style {
+    Rgb fill;
+    double width = line::large;
+    double shade = 10;   // 0: no shading step
+    bool outline = true;
+    Rgb line = {-1, -1, -1};   // negative: pal::outlineOf(fill)
+    Rgb shadeColor = {-1, -1, -1};  // negative: pal::shadeOf(fill)
+};
+void paintShape(cairo_t* cr, const Style& s);
+// A glossy highlight: a soft white oval at (cx, cy) tilted towards the light.
+void highlight(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.55);
+// A soft drop shadow on the floor: a blurred dark ellipse.
+void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.22);
+// A soft round glow (sparkles, particle sprites): `c` in the middle fading out.
+void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha = 1);
+
+// --- things ------------------------------------------------------------------
+// A star in the house style.
+void star(cairo_t* cr, double cx, double cy, double radius, Rgb fill = pal::sun,
+          double rotation = 0, double width = line::small);
+// A soap bubble: clear body, rim tint and two catch-lights.
+void bubble(cairo_t* cr, double cx, double cy, double r, Rgb tint = pal::sky);
+// A flower of `petals` petals with a sunny middle.
+void flower(cairo_t* cr, double cx, double cy, double r, Rgb petal, int petals = 5);
+// A rubber duck facing right, `size` its body width.
+void duck(cairo_t* cr, double cx, double cy, double size);
+// A band of water between y and the bottom of the canvas, with a wavy top.
+void waterBand(cairo_t* cr, double x0, double x1, double y, double bottom, double wave,
+               Rgb top = pal::water, Rgb deep = pal::deepWater);
+// A grass band with rounded blades along its top edge.
+void grassBand(cairo_t* cr, double x0, double x1, double y, double bottom, Rgb fill = pal::grass);
+
+// --- faces -------------------------------------------------------------------
+enum class Mood { Sad, Normal, Happy, Closed };
+
+// An eye: white ball with its outline, a pupil looking towards (lookX, lookY)
+// (-1..1) and one catch-light. `lid` 0 open .. 1 closed; the lid is drawn
+// in `skin`. A closed eye is a lash line over the skin.
+struct EyeStyle {
+    double rx = 22, ry = 26;
+    Rgb skin = pal::rhinoBody;
+    double lookX = 0.1, lookY = 0.15;
+    double width = line::small + 0.5;
+    bool pupil = true;  // false: an empty socket for a separate eyeball sprite
+};
+void eye(cairo_t* cr, double cx, double cy, const EyeStyle& e, double lid = 0);
+// Just the eyeball (the moving pupil of the scenes): a dark disc and its catch-light.
+void eyeball(cairo_t* cr, double cx, double cy, double r);
+// A brow over an eye at (cx, cy); `side` -1 left eye, +1 right eye.
+void brow(cairo_t* cr, double cx, double cy, double size, int side, Mood mood);
+// A mouth centred at (cx, cy), `size` wide, for the mood.
+void mouth(cairo_t* cr, double cx, double cy, double size, Mood mood, Rgb inside = pal::red);
+
+// --- text --------------------------------------------------------------------
+// Text in the bundled rounded font, centred on (cx, cy) (the middle of the
+// capital height). With `outline` > 0 a rim of that width in `line` colour
+// is drawn first.
+struct TextStyle {
+    double size = 40;
+    Rgb fill = pal::white;
+    Rgb line = pal::ink;
+    double outline = 6;
+    bool shadow = true;
+};
+void text(cairo_t* cr, const std::string& s, double cx, double cy, const TextStyle& t);
+// The width the text takes at that size.
+double textWidth(cairo_t* cr, const std::string& s, double size);
+// Loads the rounded font (once); false if the file cannot be read.
+bool loadFont(const std::string& path);
+// Frees the font and cairo's caches (call once, at exit).
+void unloadFont();
+
+// --- buttons -----------------------------------------------------------------
+// A pressable plate filling the canvas box (x, y, w, h): the plate on top of
+// a darker rim `rim` units deep. Pressed: the plate 4 units down, no rim,
+// slightly darker. The plate's face is returned so the caller can draw
+// the icon on it (already moved down when pressed).
+struct Plate {
+    double x, y, w, h;  // the plate's face
+};
+Plate buttonPlate(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb fill,
+                  bool pressed = false, double rim = 8);
+// A round pressable button filling a square box.
+Plate roundButton(cairo_t* cr, double x, double y, double size, Rgb fill, bool pressed = false,
+                  double rim = 6);
+// Pressing darkens the plate by this much.
+inline constexpr double kPressedDarken = 0.14;
+inline constexpr double kPressDepth = 4;
+
+}  // namespace assetgen

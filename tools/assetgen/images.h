@@ -1,0 +1,29 @@
+#pragma once
+// The image tables. Each row is one file of the pack: its name, its size in
+// design units (one texture pixel per unit) and the function that draws it.
+// Scenes place images by their centre, so the size is what decides how far
+// an image reaches from where the layout puts it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "draw.h"
+
+namespace assetgen {
+
+struct ImageSpec {
+    std::string name;
+    int width;
+    int height;
+    std::function<void(Canvas&)> draw;
+};
+
+// Title, character and activity selection, activity chrome, alert view and
+// the particle sprites they use.
+std::vector<ImageSpec> screenImages();
+
+// Every table, in the order the pack is written.
+std::vector<ImageSpec> allImages();
+
+}  // namespace assetgen

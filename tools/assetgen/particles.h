@@ -1,0 +1,49 @@
+#pragma once
+// Particle systems in the particle-designer property-list schema (an XML
+// plist of one dict). A burst emits for `duration` seconds and is then
+// spent; a duration of -1 emits for ever.
+
+#include <string>
+#include <vector>
+
+#include "palette.h"
+
+namespace assetgen {
+
+struct ParticleColor {
+    double r = 1, g = 1, b = 1, a = 1;
+    static ParticleColor of(Rgb c, double a = 1) { return {c.r, c.g, c.b, a}; }
+};
+
+struct ParticleDef {
+    std::string name;     // file name in the pack
+    std::string texture;  // sprite file name in the pack
+    int maxParticles = 50;
+    double duration = 0.5;
+    int emitterType = 0;  // 0 gravity, 1 radius
+    double angle = 90, angleVariance = 0;
+    double speed = 100, speedVariance = 0;
+    double gravityX = 0, gravityY = 0;
+    double radialAcceleration = 0, radialAccelVariance = 0;
+    double tangentialAcceleration = 0, tangentialAccelVariance = 0;
+    double sourceVarianceX = 0, sourceVarianceY = 0;
+    double lifespan = 1, lifespanVariance = 0;
+    double startSize = 32, startSizeVariance = 0;
+    double finishSize = 32, finishSizeVariance = 0;
+    double rotationStart = 0, rotationStartVariance = 0;
+    double rotationEnd = 0, rotationEndVariance = 0;
+    ParticleColor startColor, startColorVariance{0, 0, 0, 0};
+    ParticleColor finishColor, finishColorVariance{0, 0, 0, 0};
+    bool additive = false;
+    // Radius emitter only.
+    double maxRadius = 0, maxRadiusVariance = 0, minRadius = 0;
+    double rotatePerSecond = 0, rotatePerSecondVariance = 0;
+};
+
+// The particle files of the pack.
+std::vector<ParticleDef> particleFiles();
+
+// The plist text of one system (keys sorted, fixed number format).
+std::string particlePlist(const ParticleDef& d);
+
+}  // namespace assetgen
