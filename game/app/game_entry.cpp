@@ -37,6 +37,9 @@ GameEntry makeGameEntry() {
         if (auto* app = stage::Application::sharedApplication()) app->applicationWillEnterForeground();
     };
     e.globals = globalsAsJson;
+    e.setting = [](const std::string& key, const std::string& value) {
+        if (key == "sound") tempsound = value == "off" ? 0 : 1;
+    };
     return e;
 }
 

@@ -4,6 +4,7 @@
 // The desktop program and the tests reach the game only through this.
 
 #include <functional>
+#include <string>
 
 #include "engine/base/trace.h"
 
@@ -17,6 +18,10 @@ struct GameEntry {
     std::function<void()> enterForeground;
     // The game's global variables, one field each (empty object if none).
     std::function<stage::Json()> globals;
+    // Settings of the host's command line, before the first surface:
+    // "sound" = "off" starts with the sound switch off; "promo-url" = URL
+    // replaces the cross-promotion endpoint.
+    std::function<void(const std::string& key, const std::string& value)> setting;
 };
 
 // Provided by the game library (game/app).

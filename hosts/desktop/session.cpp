@@ -15,6 +15,10 @@
 #include "engine/director/director.h"
 #include "engine/director/tree_dump.h"
 #include "engine/host/host.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/mixer_backend.h"
+#include "engine/http/curl_backend.h"
+#include "engine/http/http_client.h"
 #include "engine/render/sdl_renderer.h"
 
 namespace splishmoor {
@@ -137,6 +141,16 @@ bool Session::start(GameEntry entry, std::string& error) {
     director.setAnimationInterval(kFrameSeconds);
     resized();
     stage::Host::install(std::make_unique<DesktopHost>(!options_.headless));
+    // Live windows play real sound and speak real HTTP; headless runs keep
+    // the recording back ends, so a script always gives the same trace.
+    if (!options_.headless) {
+        if (auto mixer = stage::makeMixerAudioBackend()) stage::AudioEngine::install(std::move(mixer));
+        stage::HttpClient::install(stage::makeCurlHttpBackend());
+    }
+    if (entry_.setting) {
+        if (options_.mute) entry_.setting("sound", "off");
+        if (!options_.promoUrl.empty()) entry_.setting("promo-url", options_.promoUrl);
+    }
 
     stage::Size out = renderer_->outputSize();
     if (entry_.surfaceCreated) entry_.surfaceCreated(int(out.width), int(out.height));
