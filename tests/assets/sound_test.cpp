@@ -103,6 +103,7 @@ Decoded decode(const fs::path& path) {
         d.rate = fmt->streams[stream]->codecpar->sample_rate;
         ctx = avcodec_alloc_context3(codec);
         avcodec_parameters_to_context(ctx, fmt->streams[stream]->codecpar);
+        ctx->pkt_timebase = fmt->streams[stream]->time_base;
         if (avcodec_open2(ctx, codec, nullptr) < 0) d.error = "cannot open the decoder";
     }
     auto receive = [&] {
@@ -227,6 +228,38 @@ TEST(SoundPack, EverySoundDecodesWithItsFormatLengthAndLevels) {
     EXPECT_LT(*loudest - *quietest, 8.0);
     std::nth_element(effectLevels.begin(), effectLevels.begin() + effectLevels.size() / 2, effectLevels.end());
     EXPECT_LT(musicLevel, effectLevels[effectLevels.size() / 2] - 2.0);
+}
+
+// Average rate of sign changes, as a rough measure of how bright a sound is.
+double crossingsPerSecond(const Decoded& d) {
+    const auto& x = d.pcm[0];
+    size_t n = 0;
+    for (size_t i = 1; i < x.size(); ++i) n += (x[i - 1] < 0) != (x[i] < 0);
+    return double(n) / 2 / (double(x.size()) / 44100);
+}
+
+// Each file carries the sound its name promises: the low ones are low, the
+// crisp and watery ones bright (a recipe on the wrong file shows here).
+TEST(SoundPack, LowAndBrightSoundsAreWhereTheirNamesSay) {
+    struct Case {
+        const char* file;
+        bool bright;
+    };
+    const Case cases[] = {
+        {"whale.m4a", false},      {"Belch.m4a", false},     {"Running_Car.m4a", false},
+        {"ball fall.m4a", false},  {"nail cutter.m4a", true}, {"Brush.m4a", true},
+        {"Shower.mp3", true},      {"Shower.m4a", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Decoded d = decode(kPack / c.file);
+        ASSERT_EQ(d.error, "");
+        if (c.bright) {
+            EXPECT_GT(crossingsPerSecond(d), 2000);
+        } else {
+            EXPECT_LT(crossingsPerSecond(d), 600);
+        }
+    }
 }
 
 // The generator makes the same bytes on every run: a second run of single

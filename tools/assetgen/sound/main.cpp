@@ -136,7 +136,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soundgen: no sound named \"%s\"\n", only.c_str());
         return 1;
     }
-    if (only.empty() && !writeList(outDir)) {
+    // The list is written last and only after a clean run: the build takes
+    // it as the sign that the pack's sounds are complete.
+    if (only.empty() && failures == 0 && !writeList(outDir)) {
         std::fprintf(stderr, "soundgen: cannot write sounds.txt\n");
         return 1;
     }
