@@ -131,6 +131,8 @@ std::string particlePlist(const ParticleDef& d) {
     k["maxRadius"] = d.maxRadius;
     k["maxRadiusVariance"] = d.maxRadiusVariance;
     k["minRadius"] = d.minRadius;
+    k["minRadiusVariance"] = 0.0;
+    k["positionType"] = 0;  // free: particles stay where they were emitted
     k["rotatePerSecond"] = d.rotatePerSecond;
     k["rotatePerSecondVariance"] = d.rotatePerSecondVariance;
 
