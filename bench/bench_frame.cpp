@@ -3,7 +3,8 @@
 //
 // The scene: 500 rotated, translucent 64-px sprites of four textures, each
 // turning and drifting under a running action, and four effects of 200
-// small additive quads that drift too. Both variants draw on the headless
+// small additive quads (particle systems in the engine, drifting quads in
+// the bare variant). Both variants draw on the headless
 // accelerated renderer (offscreen video driver, OpenGL) into a 768 x 1024
 // window, end each frame with SDL_RenderPresent and wait for the GL work to
 // finish (glFinish), so both pay for the same pixels.
@@ -22,6 +23,7 @@
 #include "engine/director/director.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 
@@ -158,8 +160,8 @@ private:
     Motion motion_;
 };
 
-// The engine's scene: sprites under a layer, the effects under four nodes
-// above them, every object with a running Wander action.
+// The engine's scene: sprites with a running Wander action each under a
+// layer, the four particle systems above them.
 void buildScene() {
     auto& director = stage::Director::instance();
     std::vector<stage::Texture2D*> textures;
@@ -168,27 +170,41 @@ void buildScene() {
     auto* scene = stage::Scene::create();
     auto* layer = stage::Layer::create();
     scene->addChild(layer);
-    std::vector<stage::Node*> effects;
-    for (int e = 0; e < kEffects; ++e) {
-        auto* n = stage::Node::create();
-        layer->addChild(n, 1);
-        effects.push_back(n);
-    }
     std::vector<Object> objects = makeObjects();
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const Object& o = objects[i];
+    for (int i = 0; i < kSprites; ++i) {
+        const Object& o = objects[size_t(i)];
         auto* s = stage::Sprite::createWithTexture(textures[size_t(o.texture)]);
         s->setScale(o.size / float(s->getContentSize().width));
         s->setPosition(o.motion.x, o.motion.y);
         s->setRotation(o.motion.angle);
         s->setColor({o.color.r, o.color.g, o.color.b});
         s->setOpacity(o.color.a);
-        if (o.additive) s->setBlendFunc(stage::BlendFunc::additive());
-        stage::Node* parent = o.additive ? effects[(i - kSprites) / kParticles] : layer;
-        parent->addChild(s);
+        layer->addChild(s);
         auto* a = new Wander(o.motion);
         s->runAction(a);
         a->release();
+    }
+    // Four endless effects that hold about kParticles each: a one-second life
+    // at kParticles a second, spread over the canvas like the bare quads.
+    for (int e = 0; e < kEffects; ++e) {
+        stage::ParticleConfig c;
+        c.maxParticles = kParticles;
+        c.duration = -1;
+        c.particleLifespan = 1.0f;
+        c.angle = 90;
+        c.angleVariance = 180;
+        c.speed = 60;
+        c.speedVariance = 30;
+        c.sourcePositionVariance = stage::Vec2(300, 400);
+        c.startParticleSize = float(kParticleSize);
+        c.rotationStart = 0;
+        c.rotationEnd = 180;
+        c.startColor = {1.f, 0.86f, 0.47f, 0.78f};
+        c.finishColor = {1.f, 0.86f, 0.47f, 0.78f};
+        c.blend = stage::BlendFunc::additive();
+        auto* ps = stage::ParticleSystem::createWithConfig(c, textures[size_t(kSpriteTextures + e % 2)]);
+        ps->setPosition(384, 512);
+        layer->addChild(ps, 1);
     }
     director.runWithScene(scene);
     // The sprites hold the textures now.
@@ -208,6 +224,8 @@ void BM_SceneGraphFrame(benchmark::State& state) {
     if (!built) {
         buildScene();
         built = true;
+        // Fill the effects up to their steady state.
+        for (int i = 0; i < 90; ++i) director.mainLoop(kDt);
     }
     director.mainLoop(kDt);
     finishGpu();

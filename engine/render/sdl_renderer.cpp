@@ -90,6 +90,12 @@ bool SdlRenderer::makeRenderer() {
     SDL_RendererInfo info;
     driverName_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
     blendModes_.clear();
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_OPENGL) {
+        // Keep the GL library loaded for the life of the process: SDL would
+        // unload (and the next window reload) the driver with every window.
+        static bool held = false;
+        if (!held) held = SDL_GL_LoadLibrary(nullptr) == 0;
+    }
     return true;
 }
 

@@ -39,12 +39,11 @@ protected:
     void SetUp() override {
         stage::Engine::initLibraries();
         // Video stays up for the whole run: bringing the GL driver up and
-        // down for every test costs time and leaves its allocations behind.
+        // down for every test costs time and leaves its allocations behind
+        // (the renderer keeps the GL library loaded once it has used it).
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
             ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-            // Held once, so the GL library is not unloaded with each window.
-            SDL_GL_LoadLibrary(nullptr);
         }
     }
 

@@ -293,6 +293,22 @@ TEST_F(RenderTest, TexturesOutliveOrPredeceaseTheRenderer) {
     late->release();
 }
 
+// The output follows the window: after a resize (and the new frame size
+// handed to the director) the canvas is laid out on the new size.
+TEST_F(RenderTest, OutputFollowsAResizedWindow) {
+    open(768, 1024);
+    sprite(solid(64, 64, kRed), 384, 512);
+    SDL_SetWindowSize(window, 1024, 768);
+    SDL_PumpEvents();
+    ASSERT_EQ(renderer->outputSize().width, 1024);
+    ASSERT_EQ(renderer->outputSize().height, 768);
+    stage::Director::instance().setFrameSize(renderer->outputSize());
+    grab();
+    ASSERT_EQ(width(), 1024);
+    EXPECT_PRED2(near, at(512, 384), kRed);
+    EXPECT_PRED2(near, at(100, 384), kBlack);
+}
+
 TEST_F(RenderTest, ZeroSizedOutputDrawsNothing) {
     open(64, 64);
     sprite(solid(64, 64, kRed), 384, 512);
