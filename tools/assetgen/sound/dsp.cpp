@@ -177,7 +177,8 @@ void fadeEnds(Audio& a, double seconds) {
         int n = static_cast<int>(ch.size());
         int m = std::min(len, n / 2);
         for (int i = 0; i < m; ++i) {
-            float g = static_cast<float>(i) / m;
+            double u = std::sin(0.5 * std::numbers::pi * i / m);
+            float g = static_cast<float>(u * u);
             ch[i] *= g;
             ch[n - 1 - i] *= g;
         }

@@ -113,7 +113,7 @@ struct Audio {
 // Makes the first `period` frames a loop: the frames after it (the ring-out
 // past the loop point) are crossfaded over the start, then cut off.
 void foldLoop(Audio& a, int period);
-// Linear fades over the first and last `seconds`.
+// Raised-cosine fades over the first and last `seconds`.
 void fadeEnds(Audio& a, double seconds);
 void applyGain(Audio& a, double gain);
 double peakLevel(const Audio& a);  // linear, largest |sample|

@@ -162,9 +162,9 @@ void ballFall(Render& r) {
         Biquad lp = Biquad::lowpass(2500);
         Rng n(r.rng().next());
         r.event(at, 0.25, [=](double t) mutable {
-            double f = 85 + 160 * std::exp(-t / 0.012);
-            double v = sine(thump.tick(f)) * perc(t, 0.001, 0.09);
-            v += 0.4 * sine(ring.tick(330)) * perc(t, 0.002, 0.12);
+            double f = 140 + 240 * std::exp(-t / 0.012);
+            double v = sine(thump.tick(f)) * perc(t, 0.001, 0.08);
+            v += 0.6 * sine(ring.tick(420 * (1 + 0.04 * std::exp(-t / 0.03)))) * perc(t, 0.002, 0.12);
             v += 0.4 * lp.process(n.bipolar()) * perc(t, 0.0003, 0.004);
             return level * v;
         });
@@ -299,9 +299,10 @@ void train(Render& r) {
 void aeroplane(Render& r) {
     const double f0 = r.fit(96), prop = r.fit(32), swell = r.fit(1 / r.seconds());
     Phasor eng;
-    Biquad lp = Biquad::lowpass(1500, 0.8), body = Biquad::peak(400, 1, 5), air = Biquad::lowpass(900);
+    Biquad hp = Biquad::highpass(120), lp = Biquad::lowpass(1800, 0.8), body = Biquad::peak(700, 1, 6);
+    Biquad air = Biquad::lowpass(900);
     r.stream([=, &r](double t) mutable {
-        double e = lp.process(body.process(saw(eng.tick(f0), f0 / kRate)));
+        double e = lp.process(body.process(hp.process(saw(eng.tick(f0), f0 / kRate))));
         double chop = 0.65 + 0.35 * sine(prop * t);
         return (e * chop + 0.35 * air.process(r.noise(t))) * (1 + 0.12 * sine(swell * t));
     });
@@ -350,13 +351,13 @@ void helicopter(Render& r) {
     const int chops = static_cast<int>(std::lround(r.seconds() * 9));
     for (int k = 0; k < chops; ++k) {
         Rng n(r.rng().next());
-        Biquad lp = Biquad::lowpass(600), swish = Biquad::bandpass(1100, 1.2);
+        Biquad lp = Biquad::lowpass(1200), whup = Biquad::bandpass(350, 2), swish = Biquad::bandpass(1100, 1.2);
         Phasor thump;
         r.event(0.03 + k * r.seconds() / chops, 0.11, [=](double t) mutable {
             double x = n.bipolar();
-            double v = lp.process(x) * perc(t, 0.004, 0.03);
-            v += 0.5 * sine(thump.tick(68)) * perc(t, 0.003, 0.04);
-            return v + 0.35 * swish.process(x) * window(t, 0.09, 0.02, 0.05);
+            double v = (0.6 * lp.process(x) + 1.2 * whup.process(x)) * perc(t, 0.004, 0.03);
+            v += 0.3 * sine(thump.tick(90)) * perc(t, 0.003, 0.04);
+            return v + 0.5 * swish.process(x) * window(t, 0.09, 0.02, 0.05);
         });
     }
     const double w1 = r.fit(1650), w2 = r.fit(3300);
@@ -369,13 +370,14 @@ void helicopter(Render& r) {
 // Toy car: a putt-putt engine whose revs rise and fall, with exhaust noise on
 // each firing.
 void car(Render& r) {
-    const double fire = r.fit(30), wobble = r.fit(0.8);
+    const double fire = r.fit(42), wobble = r.fit(0.8);
     Phasor ph;
-    Biquad lp = Biquad::lowpass(320, 2.0), exhaust = Biquad::lowpass(900);
+    Biquad hp = Biquad::highpass(110), lp = Biquad::lowpass(900, 1.2), growl = Biquad::peak(450, 1.5, 6);
+    Biquad exhaust = Biquad::lowpass(1500);
     r.stream([=, &r](double t) mutable {
         double f = fire * (1 + 0.07 * sine(wobble * t));
         double p = ph.tick(f);
-        double v = 0.9 * lp.process(pulse(p, f / kRate, 0.2));
+        double v = 0.9 * growl.process(lp.process(hp.process(pulse(p, f / kRate, 0.2))));
         return v + 0.3 * exhaust.process(r.noise(t)) * std::exp(-p * 5);
     });
 }

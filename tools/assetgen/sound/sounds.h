@@ -109,7 +109,7 @@ Figures measure(const Audio& a);
 
 // Level rules every sound keeps.
 inline constexpr double kPeakCeilingDb = -3.0;  // leaves room for codec overshoot below -1 dBFS
-inline constexpr double kEndFadeSeconds = 0.004;
+inline constexpr double kEndFadeSeconds = 0.006;
 
 // Recipes defined outside the effects file.
 void musicRecipe(Render& r);
