@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <array>
 #include <vector>
 
 namespace assetgen {
@@ -382,6 +383,77 @@ void grassBand(cairo_t* cr, double x0, double x1, double y, double bottom, Rgb f
     cairo_line_to(cr, x1, bottom);
     cairo_close_path(cr);
     paintShape(cr, {.fill = fill, .width = line::small, .shade = 0});
+}
+
+void heart(cairo_t* cr, double cx, double cy, double size, Rgb fill) {
+    double u = size / 100;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy + 40 * u);
+    cairo_curve_to(cr, cx - 60 * u, cy, cx - 50 * u, cy - 50 * u, cx, cy - 24 * u);
+    cairo_curve_to(cr, cx + 50 * u, cy - 50 * u, cx + 60 * u, cy, cx, cy + 40 * u);
+    cairo_close_path(cr);
+    paintShape(cr, {.fill = fill, .width = line::small, .shade = 8 * u});
+    highlight(cr, cx - 22 * u, cy - 18 * u, 9 * u, 5 * u, 0.7);
+}
+
+void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
+    cairo_new_path(cr);
+    for (int i = 0; i < 4; ++i) {
+        double a = i * kPi / 2;
+        double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+        double mx = cx + r * 0.18 * std::cos(a + kPi / 4), my = cy + r * 0.18 * std::sin(a + kPi / 4);
+        if (i == 0) cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x, y, mx, my, cx + r * std::cos(a + kPi / 2), cy + r * std::sin(a + kPi / 2));
+    }
+    cairo_close_path(cr);
+    setColor(cr, c, alpha);
+    cairo_fill(cr);
+}
+
+void foam(cairo_t* cr, double x0, double x1, double y, double r) {
+    // Puffs of lather along a line: outlines first, then the fills, so
+    // they read as one cloud.
+    std::vector<std::array<double, 3>> puffs;
+    int i = 0;
+    for (double x = x0; x <= x1; x += r * 1.1, ++i) {
+        double rr = r * (0.8 + 0.25 * ((i * 7) % 5) / 4.0);
+        puffs.push_back({x, y - ((i % 2) ? r * 0.35 : 0), rr});
+    }
+    for (auto& p : puffs) {
+        cairo_new_path(cr);
+        cairo_arc(cr, p[0], p[1], p[2] + line::small, 0, 2 * kPi);
+        setColor(cr, pal::outlineOf(pal::mist));
+        cairo_fill(cr);
+    }
+    for (auto& p : puffs) {
+        cairo_new_path(cr);
+        cairo_arc(cr, p[0], p[1], p[2], 0, 2 * kPi);
+        setColor(cr, pal::mist);
+        cairo_fill(cr);
+        cairo_arc(cr, p[0] - p[2] * 0.12, p[1] - p[2] * 0.12, p[2] * 0.82, 0, 2 * kPi);
+        setColor(cr, pal::white);
+        cairo_fill(cr);
+    }
+}
+
+void tiles(cairo_t* cr, double x, double y, double w, double h, double size, Rgb tile, Rgb grout) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    setColor(cr, grout);
+    cairo_paint(cr);
+    const double gap = std::max(2.0, size * 0.06);
+    for (double ty = y; ty < y + h; ty += size)
+        for (double tx = x; tx < x + w; tx += size) {
+            roundedRectPath(cr, tx + gap / 2, ty + gap / 2, size - gap, size - gap, size * 0.12);
+            setColor(cr, tile);
+            cairo_fill(cr);
+            // A soft sheen on each tile's upper left.
+            roundedRectPath(cr, tx + gap, ty + gap, size * 0.5, size * 0.16, size * 0.08);
+            setColor(cr, pal::white, 0.35);
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
 }
 
 // --- faces -------------------------------------------------------------------

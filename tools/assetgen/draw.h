@@ -91,6 +91,16 @@ void waterBand(cairo_t* cr, double x0, double x1, double y, double bottom, doubl
 // A grass band with rounded blades along its top edge.
 void grassBand(cairo_t* cr, double x0, double x1, double y, double bottom, Rgb fill = pal::grass);
 
+// A heart in the house style, `size` wide.
+void heart(cairo_t* cr, double cx, double cy, double size, Rgb fill);
+// A four-pointed twinkle (no outline): sparkles and particle sprites.
+void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c = pal::white, double alpha = 1);
+// Lather: a row of white puffs from x0 to x1 along y, outlined as one cloud.
+void foam(cairo_t* cr, double x0, double x1, double y, double r);
+// A tiled wall filling (x, y, w, h): rounded tiles with grout between.
+void tiles(cairo_t* cr, double x, double y, double w, double h, double size, Rgb tile = pal::wallTile,
+           Rgb grout = pal::wallGrout);
+
 // --- faces -------------------------------------------------------------------
 enum class Mood { Sad, Normal, Happy, Closed };
 

@@ -125,57 +125,6 @@ void gear(cairo_t* cr, double cx, double cy, double size) {
                     .shadeColor = pal::mist});
 }
 
-void heart(cairo_t* cr, double cx, double cy, double size, Rgb fill) {
-    double u = size / 100;
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx, cy + 40 * u);
-    cairo_curve_to(cr, cx - 60 * u, cy, cx - 50 * u, cy - 50 * u, cx, cy - 24 * u);
-    cairo_curve_to(cr, cx + 50 * u, cy - 50 * u, cx + 60 * u, cy, cx, cy + 40 * u);
-    cairo_close_path(cr);
-    paintShape(cr, {.fill = fill, .width = line::small, .shade = 8 * u});
-    highlight(cr, cx - 22 * u, cy - 18 * u, 9 * u, 5 * u, 0.7);
-}
-
-void sparkleCross(cairo_t* cr, double cx, double cy, double r, double alpha = 1) {
-    cairo_new_path(cr);
-    for (int i = 0; i < 4; ++i) {
-        double a = i * kPi / 2;
-        double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-        double mx = cx + r * 0.18 * std::cos(a + kPi / 4), my = cy + r * 0.18 * std::sin(a + kPi / 4);
-        if (i == 0) cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x, y, mx, my, cx + r * std::cos(a + kPi / 2), cy + r * std::sin(a + kPi / 2));
-    }
-    cairo_close_path(cr);
-    setColor(cr, pal::white, alpha);
-    cairo_fill(cr);
-}
-
-void foam(cairo_t* cr, double x0, double x1, double y, double r) {
-    // Puffs of lather along a line: outlines first, then the fills, so
-    // they read as one cloud.
-    std::vector<std::array<double, 3>> puffs;
-    int i = 0;
-    for (double x = x0; x <= x1; x += r * 1.1, ++i) {
-        double rr = r * (0.8 + 0.25 * ((i * 7) % 5) / 4.0);
-        puffs.push_back({x, y - ((i % 2) ? r * 0.35 : 0), rr});
-    }
-    for (auto& p : puffs) {
-        cairo_new_path(cr);
-        cairo_arc(cr, p[0], p[1], p[2] + line::small, 0, 2 * kPi);
-        setColor(cr, pal::outlineOf(pal::mist));
-        cairo_fill(cr);
-    }
-    for (auto& p : puffs) {
-        cairo_new_path(cr);
-        cairo_arc(cr, p[0], p[1], p[2], 0, 2 * kPi);
-        setColor(cr, pal::mist);
-        cairo_fill(cr);
-        cairo_arc(cr, p[0] - p[2] * 0.12, p[1] - p[2] * 0.12, p[2] * 0.82, 0, 2 * kPi);
-        setColor(cr, pal::white);
-        cairo_fill(cr);
-    }
-}
-
 // --- title screen -----------------------------------------------------------
 void sun(cairo_t* cr, double cx, double cy, double r) {
     glow(cr, cx, cy, r * 2.6, pal::sun.lighter(0.3), 0.55);
@@ -761,7 +710,7 @@ void particleStar(Canvas& c) {
 void particleSparkle(Canvas& c) {
     cairo_t* cr = c.cr();
     glow(cr, 32, 32, 32, pal::white, 0.8);
-    sparkleCross(cr, 32, 32, 30, 1);
+    sparkle(cr, 32, 32, 30, pal::white);
     glow(cr, 32, 32, 10, pal::white, 1);
 }
 

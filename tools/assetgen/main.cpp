@@ -1,5 +1,6 @@
 // assetgen OUTDIR                 writes the asset pack into OUTDIR
 // assetgen --preview OUTDIR PACK  composes the screens from the pack
+// assetgen --table                prints the image table (name, size) as Markdown
 //
 // The pack is the same bytes on every run: fixed drawing, fixed seeds and
 // PNGs without time stamps. "manifest.txt" (written last) lists every file.
@@ -96,8 +97,16 @@ int main(int argc, char** argv) {
         unloadFont();
         return ok ? 0 : 1;
     }
+    if (argc == 2 && std::string(argv[1]) == "--table") {
+        std::printf("| image | width | height |\n|---|---|---|\n");
+        for (const ImageSpec& img : allImages())
+            std::printf("| \"%s\" | %d | %d |\n", img.name.c_str(), img.width, img.height);
+        return 0;
+    }
     if (argc != 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: assetgen OUTDIR\n       assetgen --preview OUTDIR PACKDIR\n");
+        std::fprintf(stderr,
+                     "usage: assetgen OUTDIR\n       assetgen --preview OUTDIR PACKDIR\n"
+                     "       assetgen --table\n");
         return 2;
     }
     int rc = generate(argv[1]);
