@@ -310,6 +310,12 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int 
     if (indexCount <= 0) return;
     if (texture != batchTexture_ || !(blend == batchBlend_)) {
         flush();
+        // Upload now: a texture with a GPU copy tells us when it dies, so
+        // its waiting triangles go out first (see forget()).
+        if (texture && !bind(texture)) {
+            batchTexture_ = nullptr;
+            return;
+        }
         batchTexture_ = texture;
         batchBlend_ = blend;
     }

@@ -293,6 +293,29 @@ TEST_F(RenderTest, TexturesOutliveOrPredeceaseTheRenderer) {
     late->release();
 }
 
+// A texture that dies right after its triangles were handed over (before
+// the batch went out) is still drawn, and nothing touches it afterwards.
+class DisposableTextureNode : public stage::Node {
+public:
+    void draw(const stage::DrawContext& ctx) override {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        stage::Texture2D* t = stage::Texture2D::createWithSurface(s, "disposable");
+        stage::drawQuad(ctx, t, stage::Rect(0, 0, 8, 8), Size(768, 1024), Color4B{}, BlendFunc::normal());
+        t->release();
+    }
+};
+
+TEST_F(RenderTest, TextureDyingInsideTheBatchIsDrawnFirst) {
+    open(192, 256);
+    auto* n = new DisposableTextureNode();
+    layer->addChild(n);
+    n->release();
+    grab();
+    EXPECT_PRED2(near, at(96, 128), kRed);
+    EXPECT_EQ(renderer->lastFrameStats().drawCalls, 1);
+}
+
 // The output follows the window: after a resize (and the new frame size
 // handed to the director) the canvas is laid out on the new size.
 TEST_F(RenderTest, OutputFollowsAResizedWindow) {
