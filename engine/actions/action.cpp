@@ -33,18 +33,13 @@ void ActionInterval::startWithTarget(Node* target) {
     elapsed_ = 0;
 }
 
-namespace {
-// Frame sums of 1/60 s: 30 frames make 0.5 s.
-constexpr float kTimeEpsilon = 1e-5f;
-}
-
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
     float t = duration_ <= FLT_EPSILON ? 1.f : elapsed_ / duration_;
-    if (elapsed_ + kTimeEpsilon >= duration_) t = 1.f;
+    if (elapsed_ + kActionTimeEpsilon >= duration_) t = 1.f;
     update(std::clamp(t, 0.f, 1.f));
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const { return elapsed_ + kActionTimeEpsilon >= duration_; }
 
 }  // namespace stage

@@ -11,6 +11,9 @@
 
 namespace stage {
 
+// Frame sums of 1/60 s are not exact: 30 frames make 0.5 s within this.
+inline constexpr float kActionTimeEpsilon = 1e-5f;
+
 class Action : public Ref {
 public:
     virtual const char* kind() const { return "Action"; }
@@ -40,6 +43,9 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
     void setDuration(float d) { duration_ = d; }
+    // The action played backwards, not started; null where a kind has no
+    // reverse (a move-to, say).
+    virtual FiniteTimeAction* reverse() const { return nullptr; }
 
 protected:
     float duration_ = 0;
