@@ -34,9 +34,10 @@ protected:
         EngineTest::TearDown();
     }
 
-    // "<w>x<h>.png", a w x h image, written on first use.
-    std::string image(int w, int h) {
-        std::string name = std::to_string(w) + "x" + std::to_string(h) + ".png";
+    // A w x h image, written on first use; named "<w>x<h>.png" unless a
+    // name is given.
+    std::string image(int w, int h, std::string name = "") {
+        if (name.empty()) name = std::to_string(w) + "x" + std::to_string(h) + ".png";
         std::filesystem::path path = dir_ / name;
         if (!std::filesystem::exists(path)) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
