@@ -43,6 +43,23 @@ stage::Ref* MoxArray::fetchObject(unsigned int index) const {
     return objects_[index].get();
 }
 
+// --- MoxFrameAnimation ---------------------------------------------------------------
+
+stage::Animate* MoxFrameAnimation::applyFrame(float delay, MoxArray* names) {
+    stage::Animation* animation = stage::Animation::create();
+    animation->setDelayPerUnit(delay);
+    unsigned count = names ? names->fetchObjectCount() : 0;
+    for (unsigned i = 0; i < count; ++i) {
+        auto* name = dynamic_cast<MoxString*>(names->fetchObject(i));
+        if (!name) {
+            stage::assertFailed(stage::format("MoxFrameAnimation: element %u is not a MoxString", i));
+            continue;
+        }
+        animation->addSpriteFrameWithFileName(name->fetchstring());
+    }
+    return stage::Animate::create(animation);
+}
+
 // --- MoxMemoryManagement -------------------------------------------------------------
 
 void MoxMemoryManagement::releaseAllImageCatch() { stage::TextureCache::instance().removeAllTextures(); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/action.h"
+#include "engine/actions/animate.h"
 #include "engine/base/ref.h"
 
 // A reference-counted string object.
@@ -55,7 +55,7 @@ public:
     // delay times the number of frames and leaves the last frame showing.
     // Elements that are not strings are skipped with a logged failed
     // assertion.
-    static stage::ActionInterval* applyFrame(float delay, MoxArray* names);
+    static stage::Animate* applyFrame(float delay, MoxArray* names);
 };
 
 class MoxMemoryManagement {
