@@ -10,7 +10,10 @@ constexpr FaceGeometry kElephantFace{44, -30, 20, 25, -64, pal::elephantBody};
 
 // Outline widths stay in design units whatever the scale; tiny heads
 // (icons) take the small width.
-double lineFor(double scale) { return (scale < 0.6 ? line::small : line::large) / scale; }
+double lineFor(double scale) {
+    double w = scale < 0.35 ? line::small * 0.7 : scale < 0.6 ? line::small : line::large;
+    return w / scale;
+}
 
 Style skin(Rgb fill, Rgb shade, double lw, double depth) {
     return {.fill = fill, .width = lw, .shade = depth, .line = pal::characterLine, .shadeColor = shade};
@@ -97,8 +100,12 @@ void elephantHead(cairo_t* cr, double lw, const Look& look) {
         setColor(cr, pal::cheek, 0.9);
         cairo_fill(cr);
     }
-    // The mouth peeks out beside the trunk.
-    mouth(cr, -40, 52, 40, look.mood);
+    // The mouth peeks out beside the trunk, tilted up towards the cheek.
+    cairo_save(cr);
+    cairo_translate(cr, -44, 42);
+    cairo_rotate(cr, look.mood == Mood::Sad ? 0.25 : -0.3);
+    mouth(cr, 0, 0, look.mood == Mood::Happy ? 40 : 36, look.mood);
+    cairo_restore(cr);
     // The trunk: curled up when happy, hanging when sad.
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 0);

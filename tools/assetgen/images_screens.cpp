@@ -641,12 +641,12 @@ void gearIcon(cairo_t* cr, double cx, double cy, double d) { gear(cr, cx, cy, d 
 void soundOnIcon(cairo_t* cr, double cx, double cy, double d) { speaker(cr, cx, cy, d * 0.66, true); }
 void soundOffIcon(cairo_t* cr, double cx, double cy, double d) { speaker(cr, cx, cy, d * 0.66, false); }
 void friendsIcon(cairo_t* cr, double cx, double cy, double d) {
-    double s = d / 560;
+    double s = d / 390;
     cairo_save(cr);
     ellipsePath(cr, cx, cy, d / 2 - 2, d / 2 - 2);
     cairo_clip(cr);
-    drawHead(cr, Character::Elephant, cx + d * 0.18, cy + d * 0.02, s, {.mood = Mood::Happy});
-    drawHead(cr, Character::Rhino, cx - d * 0.16, cy + d * 0.07, s, {.mood = Mood::Happy});
+    drawHead(cr, Character::Elephant, cx + d * 0.2, cy + d * 0.04, s, {.mood = Mood::Happy});
+    drawHead(cr, Character::Rhino, cx - d * 0.2, cy + d * 0.1, s, {.mood = Mood::Happy});
     cairo_restore(cr);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "characters.h"
 #include "draw.h"
 
 namespace fs = std::filesystem;
@@ -173,6 +174,35 @@ bool sheet(Composer& c, const std::string& pack, const std::string& out) {
     return canvas.writePng((fs::path(out) / "sheet.png").string());
 }
 
+// Both characters in every mood, with the sockets-and-eyeballs form below:
+// the faces the scenes will build on.
+bool moods(const std::string& out) {
+    const Mood all[] = {Mood::Sad, Mood::Normal, Mood::Happy, Mood::Closed};
+    const char* names[] = {"sad", "normal", "happy", "closed"};
+    Canvas canvas{4 * 260, 3 * 280};
+    cairo_t* cr = canvas.cr();
+    cairo_rectangle(cr, 0, 0, canvas.width(), canvas.height());
+    setColor(cr, pal::cream);
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {
+        double x = 130 + 260 * i;
+        drawHead(cr, Character::Rhino, x, 140, 0.95, {.mood = all[i]});
+        drawHead(cr, Character::Elephant, x, 420, 0.8, {.mood = all[i]});
+        text(cr, names[i], x, 262, {.size = 24, .fill = pal::ink, .outline = 0, .shadow = false});
+        // Empty sockets with the eyeballs laid on as separate sprites would be.
+        Character who = i % 2 ? Character::Elephant : Character::Rhino;
+        const FaceGeometry& g = faceOf(who);
+        double hy = 700;
+        drawHead(cr, who, x, hy, 0.8, {.mood = Mood::Normal, .eyes = false});
+        for (int side : {-1, 1}) {
+            double ex = x + side * g.eyeX * 0.8, ey = hy + g.eyeY * 0.8;
+            eye(cr, ex, ey, {.rx = g.eyeRx * 0.8, .ry = g.eyeRy * 0.8, .skin = g.skin, .pupil = false});
+            eyeball(cr, ex + (i - 1.5) * 3, ey + 2, g.eyeRx * 0.8 * 0.6);
+        }
+    }
+    return canvas.writePng((fs::path(out) / "moods.png").string());
+}
+
 bool screen(const std::string& out, const char* name, const std::function<void(cairo_t*)>& draw) {
     Canvas canvas{int(kW), int(kH)};
     draw(canvas.cr());
@@ -192,6 +222,7 @@ bool writePreviews(const std::string& packDir, const std::string& outDir) {
     ok &= screen(outDir, "chrome_drawer_open.png", [&](cairo_t* cr) { chromeOpen(c, cr); });
     ok &= screen(outDir, "alert.png", [&](cairo_t* cr) { alert(c, cr); });
     ok &= sheet(c, packDir, outDir);
+    ok &= moods(outDir);
     return ok;
 }
 
