@@ -80,7 +80,9 @@ void CallFunc::execute() {
         auto fn = function_;  // the call may replace or destroy ours
         fn();
     } else if (selectorTarget_ && selector_) {
-        (selectorTarget_->*selector_)();
+        Ref* object = selectorTarget_;
+        SEL_CallFunc selector = selector_;
+        (object->*selector)();
     }
 }
 
@@ -107,7 +109,9 @@ void CallFuncN::execute() {
         auto fn = function_;
         fn(target_);
     } else if (selectorTarget_ && selector_) {
-        (selectorTarget_->*selector_)(target_);
+        Ref* object = selectorTarget_;
+        SEL_CallFuncN selector = selector_;
+        (object->*selector)(target_);
     }
 }
 
@@ -120,7 +124,9 @@ CallFuncND* CallFuncND::create(Ref* target, SEL_CallFuncND selector, void* data)
 }
 
 void CallFuncND::execute() {
-    if (selectorTarget_ && selector_) (selectorTarget_->*selector_)(target_, data_);
+    Ref* object = selectorTarget_;
+    SEL_CallFuncND selector = selector_;
+    if (object && selector) (object->*selector)(target_, data_);
 }
 
 CallFuncO* CallFuncO::create(Ref* target, SEL_CallFuncO selector, Ref* object) {
@@ -137,7 +143,9 @@ CallFuncO::~CallFuncO() {
 }
 
 void CallFuncO::execute() {
-    if (selectorTarget_ && selector_) (selectorTarget_->*selector_)(object_);
+    Ref* object = selectorTarget_;
+    SEL_CallFuncO selector = selector_;
+    if (object && selector) (object->*selector)(object_);
 }
 
 }  // namespace stage
