@@ -1,7 +1,13 @@
 #include "engine/render/sdl_renderer.h"
 
+#ifdef __linux__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "engine/base/log.h"
@@ -50,6 +56,35 @@ SDL_BlendMode nearestStandardMode(BlendFunc b) {
     return SDL_BLENDMODE_BLEND;
 }
 
+#ifdef __linux__
+int pinIfGl(struct dl_phdr_info* info, size_t, void*) {
+    const char* name = info->dlpi_name;
+    if (!name || !*name) return 0;
+    const char* base = std::strrchr(name, '/');
+    base = base ? base + 1 : name;
+    static const char* const parts[] = {"GL", "EGL", "glapi", "_dri", "gallium", "LLVM"};
+    for (const char* part : parts)
+        if (std::strstr(base, part)) {
+            dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);  // never closed
+            break;
+        }
+    return 0;
+}
+#endif
+
+// The GL driver stays loaded for the life of the process. SDL unloads it
+// with the last GL window and at SDL_Quit, and loads it again for the next
+// window; besides the cost, a driver unloaded before exit leaves its
+// allocations without an owner that leak checkers can see.
+void pinGlDriver() {
+#ifdef __linux__
+    static bool pinned = false;
+    if (pinned) return;
+    pinned = true;
+    dl_iterate_phdr(&pinIfGl, nullptr);
+#endif
+}
+
 std::set<std::string>& failedUploads() {
     static std::set<std::string> keys;
     return keys;
@@ -90,12 +125,7 @@ bool SdlRenderer::makeRenderer() {
     SDL_RendererInfo info;
     driverName_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
     blendModes_.clear();
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_OPENGL) {
-        // Keep the GL library loaded for the life of the process: SDL would
-        // unload (and the next window reload) the driver with every window.
-        static bool held = false;
-        if (!held) held = SDL_GL_LoadLibrary(nullptr) == 0;
-    }
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_OPENGL) pinGlDriver();
     return true;
 }
 
