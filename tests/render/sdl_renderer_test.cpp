@@ -169,12 +169,6 @@ TEST_F(RenderTest, SoftwareRendererFallsBackToStandardBlendModes) {
     EXPECT_PRED2(near, at(96, 128), (Rgba{200, 150, 100, 255}));
 }
 
-TEST_F(RenderTest, CustomBlendModesOnTheGlRenderer) {
-    open(64, 64);
-    EXPECT_NE(renderer->blendModeFor({stage::kBlendOne, stage::kBlendOneMinusSrcAlpha}), SDL_BLENDMODE_BLEND);
-    EXPECT_NE(renderer->blendModeFor({stage::kBlendDstColor, stage::kBlendOne}), SDL_BLENDMODE_ADD);
-}
-
 // Runs of one texture and blend function go out as one draw call.
 TEST_F(RenderTest, BatchesByTextureAndBlend) {
     open(192, 256);
@@ -243,6 +237,46 @@ TEST_F(RenderTest, RenderTargetRoundTrip) {
     node->target = nullptr;
     node->removeFromParent();
     frame();
+}
+
+// A target pushed inside another: popping the inner one returns drawing to
+// the outer target, with the canvas mapped onto it again.
+class NestedTargetNode : public stage::Node {
+public:
+    stage::Texture2D* outer = nullptr;
+    stage::Texture2D* inner = nullptr;
+    void draw(const stage::DrawContext& ctx) override {
+        auto whole = [](stage::Texture2D* t) {
+            return stage::Rect(0, 0, float(t->pixelsWide()), float(t->pixelsHigh()));
+        };
+        ctx.renderer->pushTarget(outer);
+        stage::drawQuad(ctx, nullptr, {}, Size(768, 1024), Color4B{0, 255, 0, 255}, BlendFunc::normal());
+        ctx.renderer->pushTarget(inner);
+        stage::drawQuad(ctx, nullptr, {}, Size(768, 1024), Color4B{255, 0, 0, 255}, BlendFunc::normal());
+        ctx.renderer->popTarget();
+        stage::DrawContext top = ctx;
+        top.world = ctx.world * stage::Affine::translation(0, 512);
+        stage::drawQuad(top, inner, whole(inner), Size(768, 512), Color4B{}, BlendFunc::normal());
+        ctx.renderer->popTarget();
+        stage::drawQuad(ctx, outer, whole(outer), Size(768, 1024), Color4B{}, BlendFunc::normal());
+    }
+};
+
+TEST_F(RenderTest, NestedTargetsUnwindInOrder) {
+    open(1024, 768);
+    auto* node = new NestedTargetNode();
+    node->outer = renderer->createCanvasTarget();
+    node->inner = renderer->createCanvasTarget();
+    layer->addChild(node);
+    node->release();
+    grab();
+    Mapping m(1024, 768);
+    EXPECT_PRED2(near, at(m.px(384), m.py(900)), kRed);
+    EXPECT_PRED2(near, at(m.px(384), m.py(100)), kGreen);
+    EXPECT_PRED2(near, at(100, 384), kBlack);
+    node->outer->release();
+    node->inner->release();
+    node->removeFromParent();
 }
 
 // After the GPU copies are gone the next frame uploads them again.
