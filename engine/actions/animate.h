@@ -3,7 +3,9 @@
 // sprite, each for the animation's delay per frame. Frame i shows from
 // i * delay on, so the last frame stays at the end; with the animation's
 // restore flag the sprite gets back the frame it had when started once the
-// action ends or is stopped. On a node that is not a sprite it does nothing.
+// action ends (stop() at the end of its run, also inside a sequence or a
+// repeat; stopping it through its node leaves the frame shown). On a node
+// that is not a sprite it does nothing.
 
 #include "engine/actions/action.h"
 #include "engine/scene/sprite.h"

@@ -86,6 +86,10 @@ void Sequence::update(float t) {
         k = n - 1;
     } else {
         while (k + 1 < n && starts_[k + 1] <= e + kActionTimeEpsilon) ++k;
+        // Beyond the end (easing that overshoots) the last timed item
+        // extrapolates; the items of zero duration at the end wait for it.
+        if (t > 1.f)
+            while (k > current_ && isZero(actions_[k]->getDuration())) --k;
     }
     // Finish every item passed, each to its end and in order. A callback in
     // one of them may stop this sequence: it runs on harmlessly (the action

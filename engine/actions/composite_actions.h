@@ -15,7 +15,8 @@ namespace stage {
 // zero duration run once, in order, when reached; several items passed in
 // one step all run, each to its end. Null items are left out. Progress that
 // goes backwards (some easing) never returns to a finished item; progress
-// beyond the end goes to the last item.
+// beyond the end goes to the last timed item, and zero-duration items at the
+// end run when the sequence really ends.
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);

@@ -205,7 +205,7 @@ private:
 };
 
 // Hidden for the first half of each of `blinks` slices, shown for the second;
-// the node's own visibility comes back when the blink ends or is stopped.
+// the node's own visibility comes back when the blink ends.
 class Blink : public ActionInterval {
 public:
     static Blink* create(float duration, unsigned blinks);
