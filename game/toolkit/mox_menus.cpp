@@ -9,7 +9,8 @@ namespace {
 
 // The phases after touch-down come only to a menu tracking a touch.
 void checkTracking(bool tracking, const char* phase, int line) {
-    if (!tracking) stage::assertFailed(stage::format("%s:%d: touch %s while no touch is tracked", __FILE_NAME__, line, phase));
+    if (!tracking)
+        stage::assertFailed(stage::format("%s:%d: touch %s while no touch is tracked", __FILE_NAME__, line, phase));
 }
 
 }  // namespace

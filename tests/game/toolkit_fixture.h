@@ -5,8 +5,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <unistd.h>
+
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ class ToolkitTest : public stagetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir_ = std::filesystem::path(::testing::TempDir()) / "toolkit_images";
+        // One directory per process: test processes may run side by side.
+        dir_ = std::filesystem::path(::testing::TempDir()) / ("toolkit_images_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);
         stage::FileUtils::setSearchPaths({dir_.string()});
         stage::setLogQuiet(true);
@@ -32,6 +34,8 @@ protected:
         stage::setLogQuiet(false);
         stage::FileUtils::setSearchPaths({});
         EngineTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
     }
 
     // A w x h image, written on first use; named "<w>x<h>.png" unless a
