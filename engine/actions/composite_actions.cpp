@@ -278,8 +278,10 @@ void RepeatForever::step(float dt) {
     float over = inner_->getElapsed() - inner_->getDuration();
     inner_->stop();
     inner_->startWithTarget(target_);
+    // Its first step comes at once, so what stands at its start (a call,
+    // say) happens on the frame the round before ended, as in a Repeat.
     const float d = inner_->getDuration();
-    if (!isZero(d) && over > kActionTimeEpsilon) inner_->step(std::min(over, d));
+    if (!isZero(d)) inner_->step(std::clamp(over, 0.f, d));
 }
 
 // --- speed ---------------------------------------------------------------------------

@@ -177,6 +177,26 @@ TEST_F(CompositeTest, RepeatForeverCarriesLeftoverTimeAndStopsWhenAsked) {
     EXPECT_EQ(node->getRotation(), angle);
 }
 
+TEST_F(CompositeTest, RepeatForeverStartsEachRoundOnTheFrameTheLastEnded) {
+    node->runAction(RepeatForever::create(Sequence::create({mark("round"), DelayTime::create(0.5f)})));
+    Node* counted = Node::create();
+    layer->addChild(counted);
+    counted->runAction(Repeat::create(Sequence::create({mark("counted"), DelayTime::create(0.5f)}), 3));
+    const std::pair<int, Log> expected[] = {
+        {1, {"round", "counted"}},
+        {29, {"round", "counted"}},
+        {30, {"round", "counted", "round", "counted"}},
+        {60, {"round", "counted", "round", "counted", "round", "counted"}},
+    };
+    int at = 0;
+    for (const auto& [frame, entries] : expected) {
+        frames(frame - at);
+        at = frame;
+        SCOPED_TRACE(at);
+        EXPECT_EQ(log, entries);
+    }
+}
+
 TEST_F(CompositeTest, SpeedScalesTime) {
     node->runAction(Speed::create(MoveBy::create(1, {60, 0}), 2));
     frames(15);
@@ -317,6 +337,35 @@ TEST_F(CompositeTest, SelectorTargetIsHeldWhileTheActionLives) {
     frames(30);
     EXPECT_TRUE(gone);  // released with the finished action
     EXPECT_EQ(layer->getChildrenCount(), 0u);  // the callback ran
+}
+
+class Recorder : public Ref {
+public:
+    void withData(Node* n, void* d) {
+        node = n;
+        data = d;
+    }
+    void withObject(Ref* o) { object = o; }
+    Node* node = nullptr;
+    void* data = nullptr;
+    Ref* object = nullptr;
+};
+
+TEST_F(CompositeTest, CallFunctionsHandOverNodeDataAndObject) {
+    RefPtr<Recorder> recorder(new Recorder);
+    recorder->release();
+    RefPtr<Node> object(Node::create());
+    int payload = 7;
+    node->runAction(Sequence::create({DelayTime::create(0.1f),
+                                      CallFuncND::create(recorder.get(), callfuncND_selector(Recorder::withData), &payload),
+                                      CallFuncO::create(recorder.get(), callfuncO_selector(Recorder::withObject), object.get())}));
+    frames(1);
+    EXPECT_EQ(object->refCount(), 2);  // ours and the action's
+    frames(5);
+    EXPECT_EQ(recorder->node, node);
+    EXPECT_EQ(recorder->data, &payload);
+    EXPECT_EQ(recorder->object, object.get());
+    EXPECT_EQ(object->refCount(), 1);  // let go with the finished action
 }
 
 }  // namespace
