@@ -11,7 +11,7 @@ using namespace stage;
 
 namespace {
 
-const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kFont = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
 
 int assetMissingLines() {
     int n = 0;
@@ -178,8 +178,8 @@ TEST_F(LabelTest, CorruptFontGivesAnEmptyLabel) {
 }
 
 TEST_F(LabelTest, FontNamedWithoutExtensionIsFound) {
-    FileUtils::setSearchPaths({"/usr/share/fonts/truetype/dejavu"});
-    Label* l = Label::create("hi", "DejaVuSans", 20);
+    FileUtils::setSearchPaths({"/usr/share/fonts/truetype/liberation"});
+    Label* l = Label::create("hi", "LiberationSans-Regular", 20);
     FileUtils::setSearchPaths({});
     EXPECT_TRUE(l->hasFont());
     EXPECT_EQ(assetMissingLines(), 0);
