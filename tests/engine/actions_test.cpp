@@ -69,6 +69,7 @@ TEST_F(ActionsTest, EachKindAlongTheWayAndExactlyAtTheEnd) {
         // Two blinks: hidden in the first half of each half second.
         {"Blink", nullptr, [] { return Blink::create(1, 2); }, [](const Node* n) { return float(n->isVisible()); },
          {{6, 0}, {24, 1}, {36, 0}, {54, 1}, {60, 1}}, 60},
+        {"EmptyAction", nullptr, [] { return EmptyAction::create(); }, posX, {{1, 0}}, 1},
         {"Place", nullptr, [] { return Place::create({7, 8}); }, posY, {{1, 8}}, 1},
         {"Hide", nullptr, [] { return Hide::create(); }, [](const Node* n) { return float(n->isVisible()); },
          {{1, 0}}, 1},
