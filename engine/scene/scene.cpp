@@ -74,19 +74,35 @@ void TransitionScene::finish() {
     finished_ = true;
     elapsed_ = duration_;
     onFinish();
-    Director::instance().transitionFinished(in_);
+    // Only while this is still the running scene with no other change
+    // pending: a scene change asked for meanwhile (the back key reaches the
+    // incoming scene) wins, and a transition that is itself being left
+    // behind by a newer one hands over nothing.
+    Director& d = Director::instance();
+    if (d.getRunningScene() == this && !d.getNextScene()) {
+        handedOver_ = true;
+        d.transitionFinished(in_);
+    }
 }
 
 void TransitionScene::onExit() {
     Scene::onExit();
     Director::instance().touchDispatcher().setDispatchEvents(true);
     out_->onExit();
-    in_->onEnterTransitionDidFinish();
+    if (handedOver_) {
+        in_->onEnterTransitionDidFinish();
+    } else if (in_->isRunning()) {
+        in_->onExitTransitionDidStart();
+        in_->onExit();
+    }
 }
 
 void TransitionScene::cleanup() {
     Scene::cleanup();
-    if (Director::instance().isSendCleanupToScene()) out_->cleanup();
+    if (Director::instance().isSendCleanupToScene()) {
+        out_->cleanup();
+        if (!handedOver_) in_->cleanup();
+    }
 }
 
 void TransitionScene::visit(const DrawContext& ctx) {

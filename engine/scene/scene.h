@@ -55,6 +55,9 @@ protected:
     float duration_ = 0;
     float elapsed_ = 0;
     bool finished_ = false;
+    // The incoming scene was handed to the director as the running scene;
+    // a transition replaced before that takes its incoming scene down too.
+    bool handedOver_ = false;
 };
 
 }  // namespace stage
