@@ -142,11 +142,14 @@ bool Session::start(GameEntry entry, std::string& error) {
     resized();
     stage::Host::install(std::make_unique<DesktopHost>(!options_.headless));
     // Live windows play real sound and speak real HTTP; headless runs keep
-    // the recording back ends, so a script always gives the same trace.
+    // the recording back ends, so a script always gives the same trace. A
+    // headless run that names a cross-promotion endpoint asks it for real
+    // (its answer may then come at any frame).
     if (!options_.headless) {
         if (auto mixer = stage::makeMixerAudioBackend()) stage::AudioEngine::install(std::move(mixer));
-        stage::HttpClient::install(stage::makeCurlHttpBackend());
     }
+    if (!options_.headless || !options_.promoUrl.empty())
+        stage::HttpClient::install(stage::makeCurlHttpBackend());
     if (entry_.setting) {
         if (options_.mute) entry_.setting("sound", "off");
         if (!options_.promoUrl.empty()) entry_.setting("promo-url", options_.promoUrl);
@@ -303,6 +306,14 @@ int Session::runLive() {
         px = float(wx) * out.width / float(std::max(ww, 1));
         py = float(wy) * out.height / float(std::max(wh, 1));
     };
+    // Pause and resume as the window goes away and comes back; repeats of
+    // the same change (a minimise reported twice) are one.
+    bool away = false;
+    auto toBackground = [&](bool goAway) {
+        if (goAway == away) return;
+        away = goAway;
+        pending.push_back(Command{goAway ? Command::Background : Command::Foreground, 0, {}, {}});
+    };
     auto push = [&](Command::Kind kind, float px, float py) {
         double x = 0, y = 0;
         if (!toDesign(px, py, x, y)) return;
@@ -321,21 +332,13 @@ int Session::runLive() {
                 case SDL_WINDOWEVENT:
                     switch (ev.window.event) {
                         case SDL_WINDOWEVENT_SIZE_CHANGED: resized(); break;
-                        case SDL_WINDOWEVENT_MINIMIZED:
-                            pending.push_back(Command{Command::Background, 0, {}, {}});
-                            break;
-                        case SDL_WINDOWEVENT_RESTORED:
-                            pending.push_back(Command{Command::Foreground, 0, {}, {}});
-                            break;
+                        case SDL_WINDOWEVENT_MINIMIZED: toBackground(true); break;
+                        case SDL_WINDOWEVENT_RESTORED: toBackground(false); break;
                         default: break;
                     }
                     break;
-                case SDL_APP_WILLENTERBACKGROUND:
-                    pending.push_back(Command{Command::Background, 0, {}, {}});
-                    break;
-                case SDL_APP_DIDENTERFOREGROUND:
-                    pending.push_back(Command{Command::Foreground, 0, {}, {}});
-                    break;
+                case SDL_APP_WILLENTERBACKGROUND: toBackground(true); break;
+                case SDL_APP_DIDENTERFOREGROUND: toBackground(false); break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                 case SDL_MOUSEMOTION: {
