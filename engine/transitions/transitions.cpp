@@ -167,17 +167,17 @@ void TransitionJumpZoom::drawTransition(const DrawContext& ctx, float t) {
     Vec2 mid{c.width / 2.f, c.height / 2.f};
     float jumpHeight = c.height * 0.25f;
     // Outgoing: shrink to half, then jump out to the left.
-    float shrink = phase(t, 0.f, 0.35f);
-    float away = phase(t, 0.3f, 0.65f);
+    float shrink = phase(t, 0.f, 0.3f);
+    float away = phase(t, 0.3f, 0.6f);
     if (away < 1.f) {
-        Vec2 shift{-c.width * away, jumpHeight * std::sin(kPi * away)};
+        Vec2 shift{-0.75f * c.width * away, jumpHeight * std::sin(kPi * away)};
         drawScene(out_, ctx, placement(mid, 1.f - 0.5f * shrink, 0.f, shift));
     }
     // Incoming: jump in from the right at half size, then grow.
-    float in = phase(t, 0.35f, 0.7f);
+    float in = phase(t, 0.4f, 0.7f);
     float grow = phase(t, 0.7f, 1.f);
     if (in > 0.f) {
-        Vec2 shift{c.width * (1.f - in), jumpHeight * std::sin(kPi * in)};
+        Vec2 shift{0.75f * c.width * (1.f - in), jumpHeight * std::sin(kPi * in)};
         drawScene(in_, ctx, placement(mid, 0.5f + 0.5f * grow, 0.f, shift));
     }
 }
