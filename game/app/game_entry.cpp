@@ -3,6 +3,7 @@
 #include "engine/director/director.h"
 #include "game/app/game_application.h"
 #include "game/app/globals.h"
+#include "game/screens/settings.h"
 
 namespace splishmoor {
 
@@ -39,6 +40,7 @@ GameEntry makeGameEntry() {
     e.globals = globalsAsJson;
     e.setting = [](const std::string& key, const std::string& value) {
         if (key == "sound") tempsound = value == "off" ? 0 : 1;
+        if (key == "promo-url") setPromoEndpoint(value);
     };
     return e;
 }

@@ -1,0 +1,183 @@
+#pragma once
+// The controls every activity scene carries around its play area: previous
+// and (but in the play scenes) next, walking the chain bath, care,
+// dress-up, play; and at the top left a settings button that slides the
+// sound, menu and home buttons out from under itself. The back key leads to
+// the title screen.
+//
+// ActivityChrome holds the chrome's state and its behaviour; the four phase
+// bases below give the buttons the names the scenes of that phase use (the
+// Rhino's and the Elephant's scenes share them). An activity scene derives
+// from its phase base and calls buildChrome() last in init().
+
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+#include "game/toolkit/mox_button.h"
+#include "game/toolkit/mox_navigation.h"
+
+namespace splishmoor {
+
+enum ActivityPhase { kBathPhase = 1, kCarePhase = 2, kDressUpPhase = 3, kPlayPhase = 4 };
+
+// A new scene of the activity scene class for the character (1 Rhino,
+// 2 Elephant) and the phase (1 to 4); null for anything else.
+stage::Scene* activityScene(int character, int phase);
+
+// Clears the worn flags of the character's wardrobe (the choices stay).
+void resetWornFlags(int character);
+
+}  // namespace splishmoor
+
+class ActivityChrome : public stage::Layer {
+public:
+    // The title screen at once: no sound is stopped, no flag reset.
+    void keyBackClicked() override;
+
+    int character() const { return character_; }
+    int phase() const { return phase_; }
+
+    // Closes the drawer as the settings button does, but without the click,
+    // when it is open and at rest; in any other state nothing happens.
+    void closeDrawer();
+
+    // The drawer: (drawerTarget, drawerSettled) is (0, 0) closed, (1, 0)
+    // opening, (1, 1) open, (0, 1) closing. Home, menu and sound respond
+    // only while chromeActive is 1: from 0.6 s after opening until the tap
+    // that closes.
+    int drawerTarget = 0;
+    int drawerSettled = 0;
+    int chromeActive = 0;
+
+    // Next is absent (null) in the play scenes.
+    MoxButtonImage* nextItem = nullptr;
+    MoxButton* nextMenu = nullptr;
+    MoxButtonImage* prevItem = nullptr;
+    MoxButton* prevMenu = nullptr;
+    MoxButtonImage* menuItem = nullptr;
+    MoxButton* menuMenu = nullptr;
+    MoxButtonImage* homeItem = nullptr;
+    MoxButton* homeMenu = nullptr;
+    MoxButtonImage* soundItem = nullptr;
+    MoxButton* soundMenu = nullptr;
+    MoxButtonImage* settingsItem = nullptr;
+    MoxButton* settingsMenu = nullptr;
+
+protected:
+    ActivityChrome(int character, int phase) : character_(character), phase_(phase) {}
+
+    struct Callbacks {
+        stage::SEL_MenuHandler next = nullptr;  // null: no next button
+        stage::SEL_MenuHandler previous = nullptr;
+        stage::SEL_MenuHandler menu = nullptr;
+        stage::SEL_MenuHandler home = nullptr;
+        stage::SEL_MenuHandler sound = nullptr;
+        stage::SEL_MenuHandler settings = nullptr;
+        stage::SEL_SCHEDULE settingsTimer = nullptr;
+        bool homeBeforeMenu = false;  // creation order of the two
+    };
+    void buildChromeWith(const Callbacks& callbacks);
+
+    // The bodies of the buttons and the drawer timer.
+    void chromeSettings();
+    void chromeSettingsTimer();
+    void chromeHome();
+    void chromeMenu();
+    void chromePrevious();
+    void chromeNext();
+    void chromeSound();
+
+    // The scene's own sounds, stopped on leaving while sound is on.
+    virtual void stopOwnSounds() {}
+    // Whether leaving plays the click before stopping them (else after).
+    virtual bool clicksBeforeStopping() const { return false; }
+    // The transition of the previous button.
+    virtual MoxTransition previousTransition() const;
+
+private:
+    enum class Leave { Home, Menu, Previous, Next };
+    void leave(Leave way);
+    void moveDrawer(bool open);
+
+    int character_;
+    int phase_;
+    stage::SEL_SCHEDULE settingsTimer_ = nullptr;
+};
+
+// --- the phase bases: the names of the buttons -------------------------------------
+
+class BathChrome : public ActivityChrome {
+public:
+    void next_phase3(stage::Ref*) { chromeNext(); }
+    void prev_screen(stage::Ref*) { chromePrevious(); }
+    void menu_Bath(stage::Ref*) { chromeMenu(); }
+    void home_Button_Clicked(stage::Ref*) { chromeHome(); }
+    void sound_Bath(stage::Ref*) { chromeSound(); }
+    void setting_Bath(stage::Ref*) { chromeSettings(); }
+    void timer_Setting_Clicked_Bath(float) { chromeSettingsTimer(); }
+
+    // The bath's looping sounds that the chrome stops on leaving; the bath
+    // content keeps their ids here.
+    unsigned int whaleSoundId = 0;
+    unsigned int duckSoundId = 0;
+    unsigned int showerSoundId = 0;
+
+protected:
+    explicit BathChrome(int character) : ActivityChrome(character, splishmoor::kBathPhase) {}
+    void buildChrome();
+    void stopOwnSounds() override;
+};
+
+class CareChrome : public ActivityChrome {
+public:
+    void next_screen_Care(stage::Ref*) { chromeNext(); }
+    void prev_screen_Care(stage::Ref*) { chromePrevious(); }
+    void menu_Care(stage::Ref*) { chromeMenu(); }
+    void home_Care(stage::Ref*) { chromeHome(); }
+    void sound_Care(stage::Ref*) { chromeSound(); }
+    void setting_Care(stage::Ref*) { chromeSettings(); }
+    void timer_Setting_Clicked_Care(float) { chromeSettingsTimer(); }
+
+protected:
+    explicit CareChrome(int character) : ActivityChrome(character, splishmoor::kCarePhase) {}
+    void buildChrome();
+};
+
+class DressUpChrome : public ActivityChrome {
+public:
+    void next_Screen_DressUp(stage::Ref*) { chromeNext(); }
+    void prev_screen_DressUp(stage::Ref*) { chromePrevious(); }
+    void menu_DressUp(stage::Ref*) { chromeMenu(); }
+    void onClickHome(stage::Ref*) { chromeHome(); }
+    void sound_DressUp(stage::Ref*) { chromeSound(); }
+    void setting_DressUp(stage::Ref*) { chromeSettings(); }
+    void timer_Setting_Clicked_DressUp(float) { chromeSettingsTimer(); }
+
+protected:
+    explicit DressUpChrome(int character) : ActivityChrome(character, splishmoor::kDressUpPhase) {}
+    void buildChrome();
+};
+
+class PlayChrome : public ActivityChrome {
+public:
+    void prev_screen_Play_With_Toy(stage::Ref*) { chromePrevious(); }
+    void menu_Play_With_Toy(stage::Ref*) { chromeMenu(); }
+    void onClickHome(stage::Ref*) { chromeHome(); }
+    void sound_Play_With_Toy(stage::Ref*) { chromeSound(); }
+    void setting_Play_With_Toy(stage::Ref*) { chromeSettings(); }
+    void timer_Setting_Clicked_Play_With_Toy(float) { chromeSettingsTimer(); }
+
+    // The seven looping toy sounds that the chrome stops on leaving; the
+    // play content keeps their ids here.
+    unsigned int trainSoundId = 0;
+    unsigned int plane1SoundId = 0;
+    unsigned int plane2SoundId = 0;
+    unsigned int rollerSoundId = 0;
+    unsigned int rocketSoundId = 0;
+    unsigned int helicopterSoundId = 0;
+    unsigned int carSoundId = 0;
+
+protected:
+    explicit PlayChrome(int character) : ActivityChrome(character, splishmoor::kPlayPhase) {}
+    void buildChrome();
+    void stopOwnSounds() override;
+};

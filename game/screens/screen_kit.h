@@ -1,0 +1,40 @@
+#pragma once
+// Small pieces every screen uses: the scene and layer factories of the
+// scene lifecycle, scaling to the design scale, and the select click.
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+namespace splishmoor {
+
+inline constexpr const char* kSelectSound = "Object Select.m4a";
+
+// A new layer of class L, initialised and autoreleased; null if init fails.
+template <class L>
+L* createLayer() {
+    auto* layer = new L();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+// A new scene holding a new layer of class L.
+template <class L>
+stage::Scene* sceneWithLayer() {
+    stage::Scene* scene = stage::Scene::create();
+    if (L* layer = L::create()) scene->addChild(layer);
+    return scene;
+}
+
+// x-scale W / 768 and y-scale H / 1024, times factor.
+void scaleToDesign(stage::Node* node, float factor = 1.f);
+// Both scales the uniform design scale, times factor.
+void scaleToUniformDesign(stage::Node* node, float factor = 1.f);
+
+// Plays "Object Select.m4a" when sound is on; returns the effect id (0 if not).
+unsigned int clickIfSoundOn();
+
+}  // namespace splishmoor
