@@ -203,7 +203,6 @@ Scene* Director::inputScene() const {
 }
 
 void Director::setNextScene() {
-    bool runningIsTransition = dynamic_cast<TransitionScene*>(runningScene_) != nullptr;
     bool newIsTransition = dynamic_cast<TransitionScene*>(nextScene_) != nullptr;
 
     Scene* old = runningScene_;
@@ -218,7 +217,10 @@ void Director::setNextScene() {
     nextScene_ = nullptr;
     if (old) old->release();
 
-    if (!runningIsTransition && runningScene_ && !newIsTransition) {
+    // A transition that hands over has entered its incoming scene already;
+    // any other scene (one replacing an unfinished transition included)
+    // enters now.
+    if (runningScene_ && !newIsTransition && !runningScene_->isRunning()) {
         runningScene_->onEnter();
         runningScene_->onEnterTransitionDidFinish();
     } else if (newIsTransition) {
