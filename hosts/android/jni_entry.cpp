@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/base/engine.h"
+#include "engine/base/file_utils.h"
+#include "engine/http/curl_backend.h"
+#include "engine/http/http_client.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/host/application.h"
@@ -70,11 +73,20 @@ JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeInit(JNIEnv*,
     if (!director.hasView()) {
         stage::Engine::initLibraries();
         stage::Host::install(std::make_unique<JavaHost>());
+        stage::HttpClient::install(stage::makeCurlHttpBackend());
         // The Java host draws on its own surface; this build keeps the frame's
         // draw calls without a GPU of its own.
         director.setRenderer(std::make_unique<stage::RecordingRenderer>(stage::Size(float(w), float(h))));
     }
     splishmoor::rendererInit(int(w), int(h));
+}
+
+JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeSetAssetPath(JNIEnv* env, jclass,
+                                                                                jstring path) {
+    const char* chars = env->GetStringUTFChars(path, nullptr);
+    if (!chars) return;
+    stage::FileUtils::setSearchPaths({chars});
+    env->ReleaseStringUTFChars(path, chars);
 }
 
 JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeRender(JNIEnv*, jclass) {

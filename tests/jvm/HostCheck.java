@@ -15,18 +15,36 @@ public final class HostCheck {
         System.out.println("ok: " + what);
     }
 
+    private static void frames(int n) {
+        for (int i = 0; i < n; ++i) GameRenderer.nativeRender();
+    }
+
+    private static void tap(float x, float y) {
+        GameRenderer.nativeTouchesBegin(0, x, y);
+        GameRenderer.nativeRender();
+        GameRenderer.nativeTouchesEnd(0, x, y);
+        GameRenderer.nativeRender();
+    }
+
     public static void main(String[] args) {
         System.load(args[0]);
         check(GameRenderer.nativeJniVersion() == 0x00010004, "JNI_OnLoad answers version 1.4");
         check(GameRenderer.nativeApplicationCount() == 0, "no application before the surface");
 
+        GameRenderer.nativeSetAssetPath(args[1]);
         GameRenderer.nativeInit(768, 1024);
-        for (int i = 0; i < 30; ++i) GameRenderer.nativeRender();
+        frames(30);
         check(GameRenderer.nativeApplicationCount() == 1, "the first surface makes one application");
 
-        GameRenderer.nativeTouchesBegin(0, 384, 512);
-        GameRenderer.nativeTouchesEnd(0, 384, 512);
-        GameRenderer.nativeRender();
+        // The title's more button (touches are surface pixels, y down).
+        tap(638, 1024 - 225);
+        check(GameActivity.openedURLs().contains("market://search?q=pub:Splishmoor"),
+              "the more button opens the store's search page through the host");
+
+        // Play leads to character selection, which hands the host its ad request.
+        tap(390, 1024 - 292);
+        frames(200);
+        check(GameActivity.openedURLs().size() == 2, "entering character selection opens the ad request");
 
         GameRenderer.nativeInit(768, 1024);
         GameRenderer.nativeRender();

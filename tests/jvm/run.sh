@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Compiles the Java host classes and the check, then runs the check in a
-# real JVM against the native library. Usage: run.sh LIBRARY WORKDIR
+# real JVM against the native library. Usage: run.sh LIBRARY WORKDIR ASSETS
 set -euo pipefail
 lib=$1
 work=$2
+assets=$3
 here=$(cd "$(dirname "$0")" && pwd)
 src=$here/../../hosts/android/java
 rm -rf "$work" && mkdir -p "$work"
@@ -18,4 +19,4 @@ for rt in libasan.so libubsan.so; do
   fi
 done
 export ASAN_OPTIONS="detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:detect_odr_violation=0:verify_asan_link_order=0"
-LD_PRELOAD="${preload# }" java -Xcheck:jni -cp "$work" HostCheck "$lib"
+LD_PRELOAD="${preload# }" java -Xcheck:jni -cp "$work" HostCheck "$lib" "$assets"

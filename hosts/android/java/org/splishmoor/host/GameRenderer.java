@@ -4,6 +4,8 @@ package org.splishmoor.host;
 public final class GameRenderer {
     private GameRenderer() {}
 
+    /** Where the asset pack lies; called before the first surface. */
+    public static native void nativeSetAssetPath(String path);
     /** The graphics surface exists (again), with its size in pixels. */
     public static native void nativeInit(int width, int height);
     /** One frame of 1/60 s. */
