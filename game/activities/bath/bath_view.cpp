@@ -8,7 +8,7 @@ stage::Scene* BathView::scene() { return splishmoor::sceneWithLayer<BathView>();
 BathView* BathView::create() { return splishmoor::createLayer<BathView>(); }
 
 bool BathView::init() {
-    if (!BathChrome::init()) return false;
+    if (!BathScene::init()) return false;
     setKeypadEnabled(true);
     setTouchEnabled(true);
 
@@ -16,7 +16,7 @@ bool BathView::init() {
     background = MoxImage::imageAdd(this, "Phase1_BG.png", c.x, c.y);
     splishmoor::scaleToDesign(background);
 
-    // ---- the scene's content goes here, between the background and the chrome ----
+    buildBath();
 
     buildChrome();  // last: the chrome lies over everything
     return true;

@@ -1,0 +1,204 @@
+#pragma once
+// A running Rhino bath for scenario tests. The images the hit tests use are
+// small PNGs of known sizes made in a temporary directory, so the tests do
+// not depend on the art; everything else is missing and shows blank.
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/file_utils.h"
+#include "engine/base/log.h"
+#include "engine/base/trace.h"
+#include "engine/director/director.h"
+#include "engine/fixture.h"
+#include "engine/scene/particle_system.h"
+#include "game/activities/bath/bath_view.h"
+#include "game/app/globals.h"
+
+namespace bathtest {
+
+// One effect event of the trace.
+struct Effect {
+    std::string op, file;
+    bool loop = false;
+    unsigned id = 0;
+};
+
+// One step of a scripted gesture: 'd' down, 'm' move, 'u' up, 't' tap at
+// (x, y); 'w' waits x seconds; 'p' swipes the shelf on to page x.
+struct Step {
+    char op;
+    float x = 0, y = 0;
+};
+using Steps = std::vector<Step>;
+
+class BathTest : public stagetest::EngineTest {
+protected:
+    void run(const Steps& steps) {
+        for (const Step& s : steps) {
+            switch (s.op) {
+            case 'd': down(s.x, s.y); break;
+            case 'm': move(s.x, s.y); break;
+            case 'u': up(s.x, s.y); break;
+            case 't': tap(s.x, s.y); break;
+            case 'w': seconds(s.x); break;
+            case 'p': toPage(static_cast<int>(s.x)); break;
+            default: ADD_FAILURE() << "unknown step " << s.op;
+            }
+        }
+    }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        splishmoor::resetGlobals();
+        dir_ = std::filesystem::path(::testing::TempDir()) / ("bath_images_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        // Sizes of the hit-tested images (w x h, anchored at their centre).
+        static const std::map<std::string, std::pair<int, int>> sizes = {
+            {"SHOWER.png", {200, 800}},      {"Soap.png", {100, 60}},   {"shempoo_button.png", {80, 140}},
+            {"Dryer.1.png", {120, 140}},     {"Comb.png", {140, 50}},   {"Treemar.png", {60, 120}},
+            {"Bubble-Bottel Butten.png", {80, 140}}, {"Bowl1.png", {120, 80}}, {"TOYS1.png", {100, 100}},
+            {"TOYS2.png", {100, 100}},       {"TOYS3.png", {100, 100}}, {"drops.png", {60, 40}},
+            {"tab-1.png", {80, 80}},         {"soap_bubble.png", {40, 40}},
+        };
+        for (const auto& [name, wh] : sizes) image(name, wh.first, wh.second);
+        stage::FileUtils::setSearchPaths({dir_.string()});
+        stage::setLogQuiet(true);
+        stage::Director::instance().runWithScene(BathView::scene());
+        frames(1);
+        bath = static_cast<BathView*>(stage::Director::instance().getRunningScene()->getChildren().front());
+    }
+    void TearDown() override {
+        stage::setLogQuiet(false);
+        stage::FileUtils::setSearchPaths({});
+        EngineTest::TearDown();
+        std::filesystem::remove_all(dir_);
+    }
+
+    void image(const std::string& name, int w, int h) {
+        std::filesystem::path path = dir_ / name;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 120, 160, 200, 255));
+        IMG_SavePNG(s, path.string().c_str());
+        SDL_FreeSurface(s);
+    }
+
+    // The shelf has slid in and rests on page 1.
+    void settle() { seconds(2.1); }
+
+    // A drag from a to b in a few moves, then the release at b.
+    void drag(stage::Vec2 a, stage::Vec2 b, int steps = 6) {
+        down(a.x, a.y);
+        for (int i = 1; i <= steps; ++i) move(a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps);
+        up(b.x, b.y);
+    }
+    // A swipe of the strip in the band from x1 to x2 (y 50), then the snap.
+    void swipe(float x1, float x2) {
+        drag({x1, 50}, {x2, 50});
+        seconds(0.3);
+    }
+    void toPage(int page) {
+        while (bath->shelfPage < page) swipe(520, 100);
+    }
+    // Opens the tap and waits until the tub has filled.
+    void fillTub() {
+        tap(157, 212);
+        seconds(3.1);
+    }
+
+    // The effect events of the trace from event `from` on.
+    std::vector<Effect> effects(size_t from = 0) const {
+        std::vector<Effect> out;
+        const auto& lines = stage::Trace::captured();
+        for (size_t i = from; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            if (line.find(R"("ev":"effect")") == std::string::npos) continue;
+            Effect e;
+            e.op = field(line, "op");
+            e.file = field(line, "file");
+            e.loop = field(line, "loop") == "true";
+            std::string id = field(line, "id");
+            e.id = id.empty() ? 0 : static_cast<unsigned>(std::stoul(id));
+            out.push_back(e);
+        }
+        return out;
+    }
+    size_t mark() const { return stage::Trace::captured().size(); }
+    // Files of the looping effects started and not stopped since the scene began.
+    std::vector<std::string> loopsPlaying() const {
+        std::map<unsigned, std::string> live;
+        for (const Effect& e : effects()) {
+            if (e.op == "play" && e.loop) live[e.id] = e.file;
+            if (e.op == "stop") live.erase(e.id);
+            if (e.op == "stopAll") live.clear();
+        }
+        std::vector<std::string> out;
+        for (const auto& [id, file] : live) out.push_back(file);
+        return out;
+    }
+    int plays(const std::string& file, size_t from = 0) const {
+        int n = 0;
+        for (const Effect& e : effects(from)) n += e.op == "play" && e.file == file;
+        return n;
+    }
+    // Star bursts: the scene's particle systems of the stars file.
+    int stars() const {
+        int n = 0;
+        for (stage::Node* c : bath->getChildren()) n += c->describeFile() == "starsExplosion.plist";
+        return n;
+    }
+    int visibleLather() const {
+        int n = 0;
+        for (MoxImage* l : bath->lather) n += l->isVisible();
+        return n;
+    }
+
+    // The soap from the shelf rubbed over two rows of the lather grid, then
+    // put back.
+    void soapBody() {
+        down(150, 60);
+        move(150, 200);
+        move(300, 420);
+        for (float y : {420.f, 380.f})
+            for (float x = 300; x <= 500; x += 50) move(x, y);
+        up(500, 380);
+    }
+    // The shower head grabbed and held over the body for s seconds.
+    void showerOverBody(double s) {
+        down(430, 1000);
+        move(400, 480);
+        seconds(s);
+        up(400, 480);
+    }
+    // The shampoo bottle brought over the head: the pour pose.
+    void pourShampoo() {
+        down(410, 90);
+        move(410, 200);
+        move(400, 600);
+        up(400, 600);
+    }
+
+    BathView* bath = nullptr;
+
+private:
+    static std::string field(const std::string& line, const char* name) {
+        std::string key = std::string("\"") + name + "\":";
+        auto p = line.find(key);
+        if (p == std::string::npos) return {};
+        p += key.size();
+        auto e = line.find_first_of(",}", p);
+        std::string v = line.substr(p, e - p);
+        if (!v.empty() && v.front() == '"') v = v.substr(1, v.size() - 2);
+        return v;
+    }
+    std::filesystem::path dir_;
+};
+
+}  // namespace bathtest

@@ -1,0 +1,255 @@
+// The bath's water side: the tap's filling and shut-off, the bubble and
+// flower colour cycles, and the toys going into the tub in order.
+#include <algorithm>
+
+#include "bath_fixture.h"
+
+using bathtest::BathTest;
+using bathtest::Steps;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class BathTub : public BathTest {
+protected:
+    void SetUp() override {
+        BathTest::SetUp();
+        settle();
+    }
+    // The tub systems of the scene standing in the tub, by file.
+    Strings inTub() const {
+        Strings out;
+        for (stage::Node* c : bath->getChildren())
+            if (c->getPosition() == stage::Vec2(400, 310)) out.push_back(c->describeFile());
+        return out;
+    }
+};
+
+TEST_F(BathTub, TheTapFillsTheTubAfterThreeSecondsAndShutsOffAtTen) {
+    tap(157, 212);
+    EXPECT_EQ(bath->tapRunning, 1);
+    EXPECT_TRUE(bath->tapStream->isVisible());
+    EXPECT_EQ(loopsPlaying(), Strings{"Shower.mp3"});
+    seconds(2.9);
+    EXPECT_EQ(bath->tubFilled, 0);
+    EXPECT_FALSE(bath->tubWater->isVisible());
+    seconds(0.2);
+    EXPECT_EQ(bath->tubFilled, 1);
+    EXPECT_TRUE(bath->tubWater->isVisible());
+    EXPECT_TRUE(bath->tapSplash->isVisible());
+    EXPECT_EQ(bath->tubWater->numberOfRunningActions(), 1u);
+    seconds(1);
+    EXPECT_EQ(bath->tubWater->numberOfRunningActions(), 2u) << "the filling callback runs twice";
+    EXPECT_EQ(bath->tapSplash->numberOfRunningActions(), 2u);
+    seconds(5.7);
+    EXPECT_EQ(bath->tapRunning, 1);
+    seconds(0.2);
+    EXPECT_EQ(bath->tapRunning, 0);
+    EXPECT_FALSE(bath->tapStream->isVisible());
+    EXPECT_FALSE(bath->tapSplash->isVisible());
+    EXPECT_TRUE(bath->tubWater->isVisible()) << "the water stays";
+    EXPECT_TRUE(loopsPlaying().empty());
+    EXPECT_EQ(bath->tapButton->getRotation(), 180) << "the tap keeps its turn";
+
+    tap(157, 212);
+    EXPECT_EQ(bath->tapRunning, 1) << "the next tap opens it again";
+}
+
+TEST_F(BathTub, ClosingTheTapWithinThreeSecondsLeavesTheTubEmpty) {
+    tap(157, 212);
+    seconds(1.5);
+    tap(157, 212);
+    EXPECT_EQ(bath->tapRunning, 0);
+    EXPECT_TRUE(loopsPlaying().empty());
+    seconds(10);
+    EXPECT_EQ(bath->tubFilled, 0);
+    EXPECT_FALSE(bath->tubWater->isVisible());
+    // Page 3 tools stay on the shelf; the hand points at the tap.
+    toPage(3);
+    ASSERT_GT(bath->hintHand->getPositionX(), 200000) << "parked";
+    down(150, 60);
+    move(150, 200);
+    move(300, 420);
+    EXPECT_EQ(bath->flowerBowl->getPosition(), stage::Vec2(150, 70)) << "put back by the swipes, not following";
+    EXPECT_NEAR(bath->hintHand->getPositionX(), 255, 6) << "the tap hint";
+    up(300, 420);
+}
+
+TEST_F(BathTub, TheBubbleBottleStaysOnTheShelfBeforeTheTubHasWater) {
+    toPage(2);
+    down(640, 90);
+    move(640, 200);
+    move(300, 420);
+    EXPECT_EQ(bath->bubbleBottle->getPosition(), stage::Vec2(640, 90));
+    EXPECT_NEAR(bath->hintHand->getPositionX(), 255, 6) << "the tap hint";
+    up(300, 420);
+}
+
+// Each pour shows the next colour of a cycle of three; the tub keeps every
+// colour poured.
+struct PourCase {
+    const char* name;
+    int page;
+    stage::Vec2 pick;
+    int BathView::*counter;
+    Strings tubFiles;  // the tub system of pour 1, 2, 3
+    Strings fallingFiles;
+    stage::Vec2 home;
+};
+
+void PrintTo(const PourCase& c, std::ostream* os) { *os << c.name; }
+
+class BathPours : public BathTub, public ::testing::WithParamInterface<PourCase> {};
+
+TEST_P(BathPours, CycleThroughThreeColours) {
+    const PourCase& c = GetParam();
+    tap(157, 212);
+    seconds(3.1);
+    toPage(c.page);
+    Strings poured;
+    for (int pour = 0; pour < 3; ++pour) {
+        // Alternate the sides of the tub: left pose, right pose.
+        float x = pour % 2 == 0 ? 300 : 450;
+        down(c.pick.x, c.pick.y);
+        move(c.pick.x, 200);
+        move(x, 420);
+        up(x, 420);
+        stage::Node* tool = c.page == 2 ? static_cast<stage::Node*>(bath->bubbleBottle) : bath->flowerBowl;
+        EXPECT_EQ(tool->getPosition(), stage::Vec2(pour % 2 == 0 ? 250 : 500, 430));
+        seconds(1.05);
+        // The falling system of this colour stands beside the tool.
+        int falling = 0;
+        for (stage::Node* n : bath->getChildren())
+            if (n->describeFile() == c.fallingFiles[pour] && n->getPositionX() < 1000) ++falling;
+        EXPECT_EQ(falling, 1) << "pour " << pour + 1;
+        poured.push_back(c.tubFiles[pour]);
+        Strings tub = inTub();
+        std::sort(tub.begin(), tub.end());
+        Strings want = poured;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(tub, want) << "pour " << pour + 1;
+        EXPECT_EQ(bath->*c.counter, (pour + 1) % 3);
+        seconds(1.55);
+        EXPECT_EQ(tool->getPosition(), c.home) << "back on the shelf";
+        EXPECT_EQ(tool->getRotation(), 0);
+        EXPECT_EQ(bath->selectedTool, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, BathPours,
+    ::testing::Values(PourCase{"Bubbles", 2, {640, 90}, &BathView::bubbleColour,
+                               {"GREENBUBBLE_TUB.plist", "PINKBUBBLE_TUB.plist", "BLUEBUBBLE_TUB.plist"},
+                               {"GreenBubble.plist", "PinkBubble.plist", "BlueBubble.plist"},
+                               {640, 90}},
+                      PourCase{"Flowers", 3, {150, 60}, &BathView::flowerColour,
+                               {"BLUEFLOWER_TUB.plist", "GREENFLOWER_TUB.plist", "PINKFLOWER_TUB.plist"},
+                               {"BlueFlower.plist", "GreenFlower.plist", "PinkFlower.plist"},
+                               {150, 70}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BathTub, ASwipeBeforeThePourFallsPutsTheToolBackAndNothingFalls) {
+    tap(157, 212);
+    seconds(3.1);
+    toPage(2);
+    down(640, 90);
+    move(640, 200);
+    move(300, 420);
+    up(300, 420);
+    swipe(300, 400);
+    EXPECT_EQ(bath->bubbleBottle->getPosition(), stage::Vec2(640, 90));
+    seconds(1);
+    EXPECT_EQ(bath->bubbleColour, 0);
+    EXPECT_TRUE(inTub().empty());
+}
+
+// Drops one toy: picked at the shelf place, dragged over the tub (or not)
+// and let go at `at`.
+class BathToys : public BathTub {
+protected:
+    void SetUp() override {
+        BathTub::SetUp();
+        tap(157, 212);
+        seconds(3.1);
+        toPage(3);
+    }
+    void dropToy(stage::Vec2 at) {
+        down(410, 80);
+        move(410, 200);
+        move(at.x, at.y);
+        up(at.x, at.y);
+    }
+};
+
+TEST_F(BathToys, GoIntoTheTubInOrderAndSwim) {
+    dropToy({400, 400});
+    EXPECT_EQ(bath->toyStage, 1);
+    EXPECT_NEAR(bath->toy1->getPositionX(), 400, 1) << "where it was let go, sailing on";
+    EXPECT_EQ(bath->toy1->getPositionY(), 330);
+    EXPECT_EQ(bath->toy1->getZOrder(), 0);
+    EXPECT_EQ(bath->tubFront->getZOrder(), 2);
+    EXPECT_EQ(plays("Duck.m4a"), 1);
+    EXPECT_EQ(bath->toy2->getPosition(), stage::Vec2(410, 80));
+    EXPECT_EQ(bath->toyIcon->describeFile(), "TOYS2.png");
+
+    dropToy({220, 400});  // over the tub, but left of the sound's zone
+    EXPECT_EQ(bath->toyStage, 2);
+    EXPECT_NEAR(bath->toy2->getPositionX(), 300, 1);
+    EXPECT_EQ(plays("ball fall.m4a"), 0) << "dropped beside the sound's zone";
+
+    dropToy({250, 450});
+    EXPECT_EQ(bath->toyStage, 3);
+    EXPECT_EQ(bath->toy3->getPosition(), stage::Vec2(530, 300));
+    EXPECT_EQ(plays("whale.m4a"), 1);
+    EXPECT_FALSE(bath->toyIcon->isVisible());
+
+    // Swimming: the duck sails to x 240 in 8 s and turns; the whale dives.
+    seconds(8.05);
+    EXPECT_NEAR(bath->toy1->getPositionX(), 240, 10);
+    EXPECT_TRUE(bath->toy1->isFlipX());
+    EXPECT_EQ(bath->toy1Flipped, 1);
+    EXPECT_NE(bath->toy3->getRotation(), 0);
+    seconds(8.2);
+    EXPECT_FALSE(bath->toy1->isFlipX());
+}
+
+TEST_F(BathToys, AToyDroppedOutsideTheTubGoesBackAndTheStageStays) {
+    dropToy({650, 600});
+    EXPECT_EQ(bath->toyStage, 0);
+    EXPECT_EQ(bath->toy1->getPosition(), stage::Vec2(410, 80));
+    EXPECT_EQ(bath->toy1->getZOrder(), 2);
+    EXPECT_EQ(bath->tubFront->getZOrder(), 0);
+    EXPECT_EQ(bath->toy2->getPositionX(), 460000) << "still parked";
+}
+
+// A toy whose turn has not come is not picked, and the toys after it are
+// not tried either.
+TEST_F(BathToys, AToyWhoseTurnHasNotComeIsNotPicked) {
+    dropToy({400, 400});
+    ASSERT_EQ(bath->toyStage, 1);
+    bath->toy1->stopAllActions();
+    bath->toy1->setPosition(410, 80);  // the duck back over the shelf slot
+    down(410, 80);
+    EXPECT_EQ(bath->draggedToy, 0);
+    EXPECT_EQ(bath->toolHeld, 0);
+    up(410, 80);
+    bath->toy1->setPosition(30000, 30000);
+    down(410, 80);
+    EXPECT_EQ(bath->draggedToy, 2);
+    up(410, 80);
+}
+
+TEST_F(BathToys, TheWhaleDroppedAnywhereOverTheTubSettlesAtItsPlace) {
+    dropToy({400, 400});
+    dropToy({400, 400});
+    dropToy({555, 320});
+    EXPECT_EQ(bath->toy3->getPosition(), stage::Vec2(530, 300));
+    EXPECT_EQ(plays("whale.m4a"), 0) << "right of the sound's zone";
+    seconds(8.2);
+    EXPECT_NEAR(bath->toy3->getPositionX(), 530, 1e-3);
+    EXPECT_NEAR(bath->toy3->getPositionY(), 300, 1e-3);
+    seconds(0.3);
+    EXPECT_EQ(plays("whale.m4a"), 1) << "the second mirror call starts it";
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// The bath's washing and grooming: soap and shower, the shampoo's head wash,
+// dryer, comb and trimmer with their stars, and the looping sounds.
+#include <functional>
+
+#include "bath_fixture.h"
+
+using bathtest::BathTest;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class BathWashing : public BathTest {
+protected:
+    void SetUp() override {
+        BathTest::SetUp();
+        settle();
+    }
+};
+
+TEST_F(BathWashing, SoapingThenRinsingFadesTheLatherAndTheDirtOnce) {
+    soapBody();
+    int lathered = visibleLather();
+    EXPECT_GE(lathered, 8);
+    EXPECT_EQ(bath->hintHand->getPositionY(), 850) << "the hand points at the shower";
+    EXPECT_EQ(plays("Soap.m4a"), 1) << "one loop for the whole rub";
+    EXPECT_TRUE(loopsPlaying().empty()) << "the release stops the soap loop";
+    EXPECT_EQ(bath->soap->getPosition(), stage::Vec2(150, 60));
+
+    showerOverBody(1.1);
+    EXPECT_EQ(bath->dirtFading, 1);
+    EXPECT_LT(bath->dirtMask->getOpacity(), 255);
+    EXPECT_EQ(visibleLather(), lathered) << "fading, not yet hidden";
+    EXPECT_EQ(stars(), 1) << "the rinse found lather";
+    EXPECT_EQ(bath->face->describeFile(), "NORMAL_FACE.png");
+    seconds(2);
+    EXPECT_EQ(visibleLather(), 0);
+    EXPECT_EQ(bath->dirtMask->getOpacity(), 0);
+    for (MoxImage* l : bath->lather) EXPECT_EQ(l->getOpacity(), 255) << "ready for the next soaping";
+
+    // A second soaping and rinse: another star, and the dirt mask is not
+    // faded again.
+    soapBody();
+    showerOverBody(1.1);
+    EXPECT_EQ(stars(), 2);
+    EXPECT_EQ(bath->dirtMask->numberOfRunningActions(), 0u);
+
+    // A rinse that finds no lather gives no star.
+    seconds(2);
+    showerOverBody(1.1);
+    EXPECT_EQ(stars(), 2);
+}
+
+TEST_F(BathWashing, TheShowerHeldLessThanASecondRinsesNothing) {
+    soapBody();
+    int lathered = visibleLather();
+    showerOverBody(0.8);
+    seconds(2);
+    EXPECT_EQ(visibleLather(), lathered);
+    EXPECT_EQ(bath->dirtFading, 0);
+    EXPECT_EQ(stars(), 0);
+    EXPECT_EQ(bath->showerHead->getPosition(), stage::Vec2(515, 1215)) << "home again";
+    EXPECT_EQ(bath->showerHead->numberOfRunningActions(), 1u) << "bobbing again";
+}
+
+TEST_F(BathWashing, TheShowerStaysAboveY450AndFollowsTheFingerAbove) {
+    down(430, 1000);
+    move(400, 440);
+    EXPECT_EQ(bath->showerHead->getPosition(), stage::Vec2(515, 1215));
+    EXPECT_FALSE(bath->showerSpray->isVisible());
+    EXPECT_EQ(bath->face->describeFile(), "SMILE_FACE.png") << "the face smiles either way";
+    move(400, 700);
+    EXPECT_EQ(bath->showerHead->getPosition(), stage::Vec2(500, 1215 - 1000 + 700));
+    EXPECT_EQ(bath->showerSpray->getPosition(), stage::Vec2(375, 700 - (1000 - 840) - 5));
+    EXPECT_TRUE(bath->showerSpray->isVisible());
+    up(400, 700);
+    EXPECT_EQ(bath->selectedTool, 0);
+    EXPECT_EQ(bath->showerHead->getPosition(), stage::Vec2(515, 1215));
+}
+
+TEST_F(BathWashing, ShampooRunsThroughTheHeadWashStates) {
+    pourShampoo();
+    EXPECT_EQ(bath->shampooBottle->getPosition(), stage::Vec2(450, 640));
+    EXPECT_EQ(bath->toolHeld, 0) << "the bottle stays in the pose";
+    EXPECT_EQ(bath->headWashState, 0);
+    seconds(1.05);
+    EXPECT_EQ(bath->headWashState, 1);
+    EXPECT_EQ(plays("Shampoo Pouring .m4a"), 1);
+    EXPECT_TRUE(bath->shampooDrops->isVisible());
+    EXPECT_EQ(bath->shampooDrops->getPosition(), stage::Vec2(350, 615));
+    seconds(1.5);
+    EXPECT_EQ(bath->shampooBottle->getPosition(), stage::Vec2(410, 90)) << "back on the shelf";
+    EXPECT_EQ(bath->selectedTool, 0);
+
+    // Rubbing the drops makes head lather; rubbing on starts the soap loop.
+    down(370, 630);
+    move(370, 630);
+    EXPECT_EQ(bath->headWashState, 2);
+    EXPECT_TRUE(bath->headLather(8)->isVisible()) << "the one at (370, 640)";
+    EXPECT_EQ(bath->hintHand->getPosition().y, 850) << "the rinse hint";
+    move(330, 650);
+    EXPECT_TRUE(bath->headLather(2)->isVisible());
+    EXPECT_EQ(loopsPlaying(), Strings{"Soap.m4a"});
+    up(330, 650);
+    EXPECT_TRUE(loopsPlaying().empty());
+    EXPECT_EQ(bath->loopSoundOn, 0);
+
+    // The shower rinses the head lather: state 3 and a star.
+    showerOverBody(1.1);
+    EXPECT_EQ(bath->headWashState, 3);
+    EXPECT_EQ(stars(), 1);
+}
+
+TEST_F(BathWashing, ATouchOnTheShelfEndsTheRubbedHeadWash) {
+    pourShampoo();
+    seconds(2.6);
+    down(370, 630);
+    move(370, 630);
+    up(370, 630);
+    ASSERT_EQ(bath->headWashState, 2);
+    tap(520, 150);
+    EXPECT_EQ(bath->headWashState, 3);
+}
+
+// The shower and the head wash's soap loop share one flag: while the shower
+// runs, rubbing the head starts no soap loop.
+TEST_F(BathWashing, TheShowerLoopKeepsTheSoapLoopFromStarting) {
+    pourShampoo();
+    seconds(2.6);
+    down(370, 630);
+    move(370, 630);
+    up(370, 630);
+    size_t from = mark();
+    down(430, 1000);
+    move(380, 640);
+    move(330, 650);
+    EXPECT_EQ(plays("Shower.mp3", from), 1);
+    EXPECT_EQ(plays("Soap.m4a", from), 0);
+    EXPECT_EQ(bath->loopSoundOn, 1);
+    up(330, 650);
+    EXPECT_EQ(bath->loopSoundOn, 0);
+}
+
+// Dryer, comb and trimmer: each works on the hair and gives its star on
+// release; the sixth cut alone gives none.
+struct GroomCase {
+    const char* name;
+    int page;
+    stage::Vec2 pick;
+    std::vector<stage::Vec2> path;
+    int stars;
+    std::function<void(BathView*)> check;
+};
+
+
+void PrintTo(const GroomCase& c, std::ostream* os) { *os << c.name; }
+
+class BathGrooming : public BathWashing, public ::testing::WithParamInterface<GroomCase> {};
+
+TEST_P(BathGrooming, WorksTheHairAndRewardsOnRelease) {
+    const GroomCase& c = GetParam();
+    toPage(c.page);
+    down(c.pick.x, c.pick.y);
+    for (stage::Vec2 p : c.path) move(p.x, p.y);
+    up(c.path.back().x, c.path.back().y);
+    EXPECT_EQ(stars(), c.stars);
+    EXPECT_EQ(bath->selectedTool, 0);
+    EXPECT_TRUE(loopsPlaying().empty());
+    c.check(bath);
+}
+
+std::vector<stage::Vec2> cuts(int n) {
+    std::vector<stage::Vec2> path{{410, 200}};
+    for (int i = 0; i < n; ++i) path.push_back({340.f + i % 3, 565});
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, BathGrooming,
+    ::testing::Values(
+        GroomCase{"DryerBlowing", 1, {640, 90}, {{640, 200}, {400, 650}, {400, 660}}, 1,
+                  [](BathView* b) {
+                      EXPECT_EQ(b->hairBlowing, 2);
+                      EXPECT_EQ(b->dryer->getPosition(), stage::Vec2(640, 90));
+                      EXPECT_EQ(b->dryer->getRotation(), 0);
+                  }},
+        GroomCase{"DryerBelowTheHair", 1, {640, 90}, {{640, 200}, {400, 500}, {400, 520}}, 0,
+                  [](BathView* b) { EXPECT_EQ(b->hairBlowing, 0); }},
+        GroomCase{"Comb", 2, {150, 40}, {{150, 200}, {370, 700}}, 1,
+                  [](BathView* b) {
+                      EXPECT_EQ(b->combDone, 2);
+                      EXPECT_EQ(b->comb->getPosition(), stage::Vec2(150, 40));
+                  }},
+        GroomCase{"SixCuts", 2, {410, 40}, cuts(6), 0,
+                  [](BathView* b) {
+                      EXPECT_EQ(b->hairsCut, 6);
+                      EXPECT_EQ(b->hairCutStar, 0);
+                  }},
+        GroomCase{"SevenCuts", 2, {410, 40}, cuts(7), 1,
+                  [](BathView* b) {
+                      EXPECT_EQ(b->hairsCut, 6);
+                      EXPECT_EQ(b->hairCutStar, 2);
+                      EXPECT_EQ(b->trimmer->getPosition(), stage::Vec2(410, 40));
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BathWashing, CutHairsHopFallAndLeaveThePicture) {
+    toPage(2);
+    down(410, 40);
+    for (stage::Vec2 p : cuts(2)) move(p.x, p.y);
+    up(340, 565);
+    seconds(3);
+    EXPECT_LT(bath->hair[0]->getPositionY(), -50000);
+    EXPECT_LT(bath->hair[1]->getPositionY(), -50000);
+    EXPECT_EQ(bath->hair[2]->getPositionY(), 20);
+}
+
+// Releasing a tool stops its loop whatever the sound switch says: a child
+// who turned sound off meanwhile must not hear the loop again later.
+struct LoopCase {
+    const char* name;
+    const char* file;
+    bathtest::Steps start, finish;
+};
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
+class BathLoops : public BathWashing, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(BathLoops, StopWhenReleasedWithTheSoundSwitchedOff) {
+    const LoopCase& c = GetParam();
+    run(c.start);
+    ASSERT_EQ(loopsPlaying(), Strings{c.file});
+    tempsound = 0;
+    run(c.finish);
+    EXPECT_TRUE(loopsPlaying().empty());
+    EXPECT_EQ(bath->loopSoundOn + bath->dryerSoundOn + bath->trimmerSoundOn, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, BathLoops,
+    ::testing::Values(
+        LoopCase{"Shower", "Shower.mp3", {{'d', 430, 1000}, {'m', 400, 480}}, {{'u', 400, 480}}},
+        LoopCase{"Soap", "Soap.m4a", {{'d', 150, 60}, {'m', 150, 200}, {'m', 300, 420}, {'m', 300, 420}},
+                 {{'u', 300, 420}}},
+        LoopCase{"SoapLeavingTheBody", "Soap.m4a",
+                 {{'d', 150, 60}, {'m', 150, 200}, {'m', 300, 420}, {'m', 300, 420}}, {{'m', 600, 420}}},
+        LoopCase{"HeadWashRub", "Soap.m4a",
+                 {{'d', 410, 90}, {'m', 410, 200}, {'m', 400, 600}, {'u', 400, 600}, {'w', 2.6f},
+                  {'d', 370, 630}, {'m', 370, 630}, {'m', 330, 650}},
+                 {{'u', 330, 650}}},
+        LoopCase{"Dryer", "Hair Dryer.m4a", {{'d', 640, 90}, {'m', 640, 200}}, {{'u', 640, 200}}},
+        LoopCase{"Trimmer", "Trimmer.mp3", {{'p', 2}, {'d', 410, 40}, {'m', 410, 200}}, {{'u', 410, 200}}},
+        LoopCase{"TapClosed", "Shower.mp3", {{'t', 157, 212}}, {{'t', 157, 212}}},
+        LoopCase{"TapShutOff", "Shower.mp3", {{'t', 157, 212}}, {{'w', 10.1f}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
