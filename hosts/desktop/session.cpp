@@ -50,10 +50,12 @@ std::string assetDirectory(const Options& o, std::string& error) {
         if (!fs::is_directory(o.assets)) error = "the asset pack '" + o.assets + "' is not a directory";
         return o.assets;
     }
+    // Beside the program (a build tree), or where an installation puts it.
     if (char* base = SDL_GetBasePath()) {
-        std::string beside = std::string(base) + "assets";
+        std::string dir(base);
         SDL_free(base);
-        if (fs::is_directory(beside)) return beside;
+        for (const std::string& candidate : {dir + "assets", dir + "../share/splishmoor/assets"})
+            if (fs::is_directory(candidate)) return candidate;
     }
 #ifdef SPLISHMOOR_ASSET_DIR
     if (fs::is_directory(SPLISHMOOR_ASSET_DIR)) return SPLISHMOOR_ASSET_DIR;
