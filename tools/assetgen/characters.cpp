@@ -1,10 +1,12 @@
 #include "characters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
 
 namespace {
+constexpr double kPi = 3.14159265358979323846;
 constexpr FaceGeometry kRhinoFace{48, -28, 21, 25, -62, pal::rhinoBody};
 constexpr FaceGeometry kElephantFace{44, -30, 20, 25, -64, pal::elephantBody};
 
@@ -20,14 +22,30 @@ Style skin(Rgb fill, Rgb shade, double lw, double depth) {
 }
 
 void face(cairo_t* cr, const FaceGeometry& g, double lw, const Look& look) {
+    double ex = g.eyeX * look.eyeSpread;
     for (int side : {-1, 1}) {
-        if (look.eyes) {
+        if (look.eyes || look.sockets) {
             EyeStyle e{.rx = g.eyeRx, .ry = g.eyeRy, .skin = g.skin, .lookX = look.lookX,
-                       .lookY = look.lookY, .width = lw * 0.75};
-            eye(cr, side * g.eyeX, g.eyeY, e, look.mood == Mood::Closed ? 1 : 0);
+                       .lookY = look.lookY, .width = lw * 0.75, .pupil = look.eyes};
+            eye(cr, side * ex, g.eyeY, e, look.eyes && look.mood == Mood::Closed ? 1 : 0);
         }
-        brow(cr, side * g.eyeX, g.browY, 38, side, look.mood);
+        brow(cr, side * ex, g.browY, 38, side, look.mood);
     }
+}
+
+// How far past its socket each lid sprite paints skin, in design units: a
+// little above (the brows are near), more at the sides and below, where an
+// eyeball following a finger on the shelf goes.
+constexpr double kLidRimTop = 2, kLidRimSide = 5, kLidRimBottom = 7;
+
+// The horn between the Rhino's eyes, in head units.
+void rhinoHornPath(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -22, 10);
+    cairo_curve_to(cr, -20, -18, -8, -48, 8, -64);
+    cairo_curve_to(cr, 10, -40, 20, -14, 22, 10);
+    cairo_curve_to(cr, 8, 16, -8, 16, -22, 10);
+    cairo_close_path(cr);
 }
 
 void rhinoHead(cairo_t* cr, double lw, const Look& look) {
@@ -47,9 +65,11 @@ void rhinoHead(cairo_t* cr, double lw, const Look& look) {
     paintShape(cr, skin(pal::rhinoBody, pal::rhinoShade, lw, 14));
     highlight(cr, -52, -52, 24, 12, 0.35);
     // The tuft of hair on top.
-    for (double a : {-0.6, 0.0, 0.6}) {
-        petalPath(cr, a * 14, -84, a == 0 ? 40 : 32, 22, a);
-        paintShape(cr, skin(pal::rhinoTuft, pal::rhinoTuft.darker(0.2), lw * 0.8, 4));
+    if (look.tuft) {
+        for (double a : {-0.6, 0.0, 0.6}) {
+            petalPath(cr, a * 14, -84, a == 0 ? 40 : 32, 22, a);
+            paintShape(cr, skin(pal::rhinoTuft, pal::rhinoTuft.darker(0.2), lw * 0.8, 4));
+        }
     }
     for (int side : {-1, 1}) {
         ellipsePath(cr, side * 70, 20, 15, 9);
@@ -65,11 +85,7 @@ void rhinoHead(cairo_t* cr, double lw, const Look& look) {
     }
     // The horn, rising from the top of the muzzle.
     cairo_new_path(cr);
-    cairo_move_to(cr, -22, 10);
-    cairo_curve_to(cr, -20, -18, -8, -48, 8, -64);
-    cairo_curve_to(cr, 10, -40, 20, -14, 22, 10);
-    cairo_curve_to(cr, 8, 16, -8, 16, -22, 10);
-    cairo_close_path(cr);
+    rhinoHornPath(cr);
     paintShape(cr, skin(pal::rhinoHorn, pal::rhinoHorn.darker(0.12), lw, 5));
     highlight(cr, -6, -12, 4, 12, 0.6);
     mouth(cr, 0, 74, 52, look.mood);
@@ -155,6 +171,7 @@ const FaceGeometry& faceOf(Character c) { return c == Character::Rhino ? kRhinoF
 void drawHead(cairo_t* cr, Character c, double cx, double cy, double scale, const Look& look) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, look.tilt);
     cairo_scale(cr, scale, scale);
     if (c == Character::Rhino)
         rhinoHead(cr, lineFor(scale), look);
@@ -163,11 +180,96 @@ void drawHead(cairo_t* cr, Character c, double cx, double cy, double scale, cons
     cairo_restore(cr);
 }
 
+namespace {
+struct Tones {
+    Rgb body, shade, belly;
+};
+Tones tonesOf(Character c) {
+    if (c == Character::Rhino) return {pal::rhinoBody, pal::rhinoShade, pal::rhinoBelly};
+    return {pal::elephantBody, pal::elephantShade, pal::elephantBody.lighter(0.35)};
+}
+
+// An arm from the shoulder along a curve to the hand, a thick stroke with
+// its outline, and the round hand with a pale palm.
+void arm(cairo_t* cr, const Tones& t, double lw, double sx, double sy, double c1x, double c1y, double c2x,
+         double c2y, double hx, double hy, bool palmUp) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, sx, sy);
+    cairo_curve_to(cr, c1x, c1y, c2x, c2y, hx, hy - (palmUp ? -10 : 8));
+    cairo_path_t* path = cairo_copy_path(cr);
+    setColor(cr, pal::characterLine);
+    cairo_set_line_width(cr, 44 + 2 * lw);
+    cairo_stroke(cr);
+    cairo_append_path(cr, path);
+    setColor(cr, t.body);
+    cairo_set_line_width(cr, 44);
+    cairo_stroke(cr);
+    cairo_path_destroy(path);
+    ellipsePath(cr, hx, hy, 27, 25);
+    paintShape(cr, skin(t.body, t.shade, lw, 5));
+    ellipsePath(cr, hx, hy + (palmUp ? -6 : 6), 13, 10);
+    setColor(cr, t.belly);
+    cairo_fill(cr);
+}
+
+// The body's outline: the bust's round top, then straight on down `below`
+// units to a rounded bottom. Head units, head centre at the origin.
+// The bust's body, and the fuller body of the standing pose.
+struct TorsoShape {
+    double cy, rx, ry;
+};
+constexpr TorsoShape kBustTorso{190, 120, 110};
+constexpr TorsoShape kStandingTorso{140, 150, 130};
+
+void torsoPath(cairo_t* cr, double x, double below, const TorsoShape& s) {
+    cairo_new_sub_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x, s.cy);
+    cairo_scale(cr, s.rx, s.ry);
+    cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
+    cairo_restore(cr);
+    cairo_save(cr);
+    if (below > 0) {
+        cairo_translate(cr, x, s.cy + below);
+        cairo_scale(cr, s.rx - 4, 70);
+    } else {
+        cairo_translate(cr, x, s.cy);
+        cairo_scale(cr, s.rx, s.ry);
+    }
+    cairo_arc(cr, 0, 0, 1, 0, kPi);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+}
+
+void torso(cairo_t* cr, const Tones& t, double lw, double x, double below, const TorsoShape& s) {
+    torsoPath(cr, x, below, s);
+    paintShape(cr, skin(t.body, t.shade, lw, 16));
+    // The pale belly, the same share of the body in every pose.
+    double by = s.cy + 18, brx = s.rx * 0.633, bry = s.ry * 0.673;
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x, by);
+    cairo_scale(cr, brx, bry);
+    cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
+    cairo_restore(cr);
+    cairo_save(cr);
+    if (below > 0) {
+        cairo_translate(cr, x, by + below * 0.85);
+        cairo_scale(cr, brx - 2, 50);
+    } else {
+        cairo_translate(cr, x, by);
+        cairo_scale(cr, brx, bry);
+    }
+    cairo_arc(cr, 0, 0, 1, 0, kPi);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+    paintShape(cr, {.fill = t.belly, .width = 0, .shade = 6, .outline = false});
+}
+}  // namespace
+
 void drawBust(cairo_t* cr, Character c, double cx, double cy, double scale, Arms arms) {
     bool rhino = c == Character::Rhino;
-    Rgb body = rhino ? pal::rhinoBody : pal::elephantBody;
-    Rgb shade = rhino ? pal::rhinoShade : pal::elephantShade;
-    Rgb belly = rhino ? pal::rhinoBelly : pal::elephantBody.lighter(0.35);
+    Tones t = tonesOf(c);
     double lw = lineFor(scale);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -175,35 +277,103 @@ void drawBust(cairo_t* cr, Character c, double cx, double cy, double scale, Arms
     // Arms first, the body overlaps their shoulders.
     for (int side : {-1, 1}) {
         bool wave = side < 0 ? arms.leftWaves : arms.rightWaves;
-        cairo_new_path(cr);
-        cairo_move_to(cr, side * 80, 150);
-        if (wave)
-            cairo_curve_to(cr, side * 140, 140, side * (rhino ? 168 : 196), 90,
-                           side * (rhino ? 168 : 196), 20);
-        else
-            cairo_curve_to(cr, side * 120, 170, side * 135, 210, side * 135, 240);
-        cairo_path_t* arm = cairo_copy_path(cr);
-        setColor(cr, pal::characterLine);
-        cairo_set_line_width(cr, 44 + 2 * lw);
-        cairo_stroke(cr);
-        cairo_append_path(cr, arm);
-        setColor(cr, body);
-        cairo_set_line_width(cr, 44);
-        cairo_stroke(cr);
-        cairo_path_destroy(arm);
         double reach = rhino ? 168 : 196;  // past the Elephant's big ears
-        double hx = side * (wave ? reach : 135), hy = wave ? 10 : 248;
-        ellipsePath(cr, hx, hy, 27, 25);
-        paintShape(cr, skin(body, shade, lw, 5));
-        ellipsePath(cr, hx, hy + (wave ? -6 : 6), 13, 10);
-        setColor(cr, belly);
-        cairo_fill(cr);
+        if (wave)
+            arm(cr, t, lw, side * 80, 150, side * 140, 140, side * reach, 90, side * reach, 10, true);
+        else
+            arm(cr, t, lw, side * 80, 150, side * 120, 170, side * 135, 210, side * 135, 248, false);
     }
-    ellipsePath(cr, 0, 190, 120, 110);
-    paintShape(cr, skin(body, shade, lw, 16));
-    ellipsePath(cr, 0, 208, 76, 74);
-    paintShape(cr, {.fill = belly, .width = 0, .shade = 6, .outline = false});
+    torso(cr, t, lw, 0, 0, kBustTorso);
     cairo_restore(cr);
+}
+
+void drawStandingBody(cairo_t* cr, Character c, double cx, double cy, double scale, Standing pose) {
+    Tones t = tonesOf(c);
+    double lw = lineFor(scale);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    double x = pose.lean;
+    for (int side : {-1, 1})
+        arm(cr, t, lw, x + side * 112, 130, x + side * 158, 150, x + side * 170, 230, x + side * 160,
+            140 + pose.below * 1.3, false);
+    torso(cr, t, lw, x, pose.below, kStandingTorso);
+    cairo_restore(cr);
+}
+
+void standingBodyPath(cairo_t* cr, Character, double cx, double cy, double scale, Standing pose) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    cairo_new_path(cr);
+    torsoPath(cr, pose.lean, pose.below, kStandingTorso);
+    cairo_restore(cr);
+}
+
+void drawHairLock(cairo_t* cr, double x, double y, double length, double width, double angle) {
+    double lw = std::max(line::small * 0.8, width * 0.18);
+    // A lock: a petal with a curl at its tip.
+    petalPath(cr, x, y, length, width, angle);
+    paintShape(cr, skin(pal::rhinoTuft, pal::rhinoTuft.darker(0.2), lw, width * 0.16));
+    double tx = x + std::sin(angle) * length * 0.72, ty = y - std::cos(angle) * length * 0.72;
+    cairo_new_path(cr);
+    cairo_arc(cr, tx + width * 0.1, ty, width * 0.22, kPi * 0.9, kPi * 2.2);
+    setColor(cr, pal::rhinoTuft.lighter(0.3), 0.9);
+    cairo_set_line_width(cr, lw * 0.6);
+    cairo_stroke(cr);
+}
+
+HeadPlacement headOnEyes(Character c, double leftX, double leftY, double rightX, double rightY,
+                         double scale) {
+    const FaceGeometry& g = faceOf(c);
+    double dx = rightX - leftX, dy = rightY - leftY;
+    double tilt = std::atan2(dy, dx);
+    double spread = std::hypot(dx, dy) / (2 * g.eyeX * scale);
+    // The eyes' midpoint is at (0, eyeY) of the head, turned by the tilt.
+    double mx = (leftX + rightX) / 2, my = (leftY + rightY) / 2;
+    double ox = -std::sin(tilt) * g.eyeY * scale, oy = std::cos(tilt) * g.eyeY * scale;
+    return {mx - ox, my - oy, scale, spread, tilt};
+}
+
+void headPoint(const HeadPlacement& p, double hx, double hy, double& x, double& y) {
+    double c = std::cos(p.tilt), s = std::sin(p.tilt);
+    x = p.cx + (hx * c - hy * s) * p.scale;
+    y = p.cy + (hx * s + hy * c) * p.scale;
+}
+
+void drawEyeLids(cairo_t* cr, Character c, const HeadPlacement& head, double lid) {
+    const FaceGeometry& g = faceOf(c);
+    double lw = lineFor(head.scale);
+    cairo_save(cr);
+    cairo_translate(cr, head.cx, head.cy);
+    cairo_rotate(cr, head.tilt);
+    cairo_scale(cr, head.scale, head.scale);
+    EyeStyle e{.rx = g.eyeRx, .ry = g.eyeRy, .skin = g.skin, .width = lw * 0.75, .pupil = false};
+    double k = 1 / head.scale;
+    if (c == Character::Rhino) {
+        // The rim of skin stops short of the horn (and its outline), which
+        // stands close between the eyes.
+        cairo_new_path(cr);
+        cairo_rectangle(cr, -400, -400, 800, 800);
+        cairo_save(cr);
+        cairo_translate(cr, 0, -20);
+        cairo_scale(cr, 1.2, 1.1);
+        cairo_translate(cr, 0, 20);
+        rhinoHornPath(cr);
+        cairo_restore(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    }
+    for (int side : {-1, 1})
+        eyeLid(cr, side * g.eyeX * head.eyeSpread, g.eyeY, e, lid, kLidRimSide * k, kLidRimTop * k,
+               kLidRimBottom * k);
+    cairo_restore(cr);
+}
+
+double eyeballRadius(Character c, double scale) {
+    const FaceGeometry& g = faceOf(c);
+    return std::min(g.eyeRx, g.eyeRy) * 0.6 * scale;
 }
 
 void drawEyePair(cairo_t* cr, Character c, double cx, double cy, double scale, double lid, double lookX,

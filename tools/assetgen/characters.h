@@ -24,7 +24,29 @@ struct Look {
     // the eyes go, for an eye sprite laid on top.
     bool eyes = true;
     double lookX = 0.1, lookY = 0.15;
+    // With `eyes` false: empty white sockets instead of skin, for separate
+    // eyeball sprites with lid sprites over them (drawEyeLids).
+    bool sockets = false;
+    // The eyes sit `eyeSpread` times the usual distance apart (a bigger
+    // head whose eyes must land on given points).
+    double eyeSpread = 1;
+    // The head turned by this many radians (clockwise on screen) about its centre.
+    double tilt = 0;
+    // The Rhino's tuft of hair; off where the hairs are sprites of their own.
+    bool tuft = true;
 };
+
+// Where a head goes so that its eyes land on two points of the image (left
+// and right eye centres, y down), drawn at `scale`: its centre and the
+// Look fields (eyeSpread, tilt) that put the eyes there.
+struct HeadPlacement {
+    double cx, cy, scale, eyeSpread, tilt;
+};
+HeadPlacement headOnEyes(Character c, double leftX, double leftY, double rightX, double rightY,
+                         double scale);
+// A point given in the head's own units (scale 1, y down, from the head
+// centre) where it lands in the image.
+void headPoint(const HeadPlacement& p, double hx, double hy, double& x, double& y);
 
 // The head alone, centred on (cx, cy).
 void drawHead(cairo_t* cr, Character c, double cx, double cy, double scale, const Look& look);
@@ -33,6 +55,27 @@ struct Arms {
     bool leftWaves = false, rightWaves = false;
 };
 void drawBust(cairo_t* cr, Character c, double cx, double cy, double scale, Arms arms);
+// The whole body standing under a head at (cx, cy): the bust's shoulders,
+// belly and arms, with the body going on `below` head units further down
+// (into a tub, say) and the hands hanging low. The body's middle sits
+// `lean` head units right of the head.
+struct Standing {
+    double below = 120;
+    double lean = 0;
+};
+void drawStandingBody(cairo_t* cr, Character c, double cx, double cy, double scale, Standing pose);
+// The outline of drawStandingBody's body without the arms (for clipping
+// dirt or lather to the body), as the current path.
+void standingBodyPath(cairo_t* cr, Character c, double cx, double cy, double scale, Standing pose);
+// One lock of the Rhino's tuft: from its root at (x, y) up, `length` long,
+// leaning `angle` radians to the right.
+void drawHairLock(cairo_t* cr, double x, double y, double length, double width, double angle);
+// The lids over both eyes of a face drawn with sockets: transparent inside
+// the socket (the eyeball shows), a rim of skin around it that hides an
+// eyeball looking far off, the lid closed to `lid` (0..1) and the outline.
+void drawEyeLids(cairo_t* cr, Character c, const HeadPlacement& head, double lid);
+// The eyeball sprite's radius for a head at `scale`.
+double eyeballRadius(Character c, double scale);
 // Both eyes as one sprite: eye centres at (cx ± eyeX·scale, cy); `lid` 0..1.
 void drawEyePair(cairo_t* cr, Character c, double cx, double cy, double scale, double lid,
                  double lookX = 0.1, double lookY = 0.15);

@@ -436,6 +436,118 @@ void foam(cairo_t* cr, double x0, double x1, double y, double r) {
     }
 }
 
+void latherHeap(cairo_t* cr, double cx, double cy, double r) {
+    // A middle puff and a ring of smaller ones: a soft blue-grey underside
+    // (the shading step), white puffs with a light rim, so that heaps laid
+    // close together melt into one lather.
+    std::vector<std::array<double, 3>> puffs{{cx, cy, r * 0.5}};
+    for (int i = 0; i < 7; ++i) {
+        double a = 2 * kPi * i / 7 + 0.3;
+        double rr = r * (0.34 + 0.06 * ((i * 5) % 3));
+        puffs.push_back({cx + (r - rr) * 0.95 * std::cos(a), cy + (r - rr) * 0.85 * std::sin(a), rr});
+    }
+    const double lw = std::max(1.5, r * 0.05);
+    for (auto& p : puffs) {
+        cairo_new_path(cr);
+        cairo_arc(cr, p[0] + 1, p[1] + 2, p[2] + lw, 0, 2 * kPi);
+        setColor(cr, pal::mist.mix(pal::sky, 0.45).darker(0.08));
+        cairo_fill(cr);
+    }
+    for (auto& p : puffs) {
+        cairo_new_path(cr);
+        cairo_arc(cr, p[0], p[1], p[2], 0, 2 * kPi);
+        setColor(cr, pal::mist.mix(pal::sky, 0.2));
+        cairo_fill(cr);
+    }
+    for (auto& p : puffs) {
+        cairo_new_path(cr);
+        cairo_arc(cr, p[0] - p[2] * 0.14, p[1] - p[2] * 0.16, p[2] * 0.8, 0, 2 * kPi);
+        setColor(cr, pal::white);
+        cairo_fill(cr);
+    }
+    highlight(cr, cx - r * 0.2, cy - r * 0.3, r * 0.2, r * 0.09, 0.6);
+}
+
+void pointingHand(cairo_t* cr, double tipX, double tipY, double size) {
+    double u = size / 100;
+    auto X = [&](double v) { return tipX + v * u; };
+    auto Y = [&](double v) { return tipY + v * u; };
+    const double lw = line::small;
+    Style glove{.fill = pal::white, .width = lw, .shade = 5 * u, .line = pal::ink, .shadeColor = pal::mist};
+    // The cuff.
+    roundedRectPath(cr, X(-27), Y(-100), 58 * u, 20 * u, 7 * u);
+    paintShape(cr, {.fill = pal::sky, .width = lw, .shade = 3 * u, .line = pal::ink});
+    // The pointing finger, then the palm over its root.
+    roundedRectPath(cr, X(-10), Y(-52), 21 * u, 52 * u, 10 * u);
+    paintShape(cr, glove);
+    roundedRectPath(cr, X(-24), Y(-84), 52 * u, 44 * u, 18 * u);
+    paintShape(cr, glove);
+    // Curled fingers and the thumb.
+    for (int i = 0; i < 3; ++i) {
+        ellipsePath(cr, X(19 - i * 0.5), Y(-46 - i * 11), 10 * u, 7 * u);
+        paintShape(cr, {.fill = pal::white, .width = lw * 0.8, .shade = 2 * u, .line = pal::ink,
+                        .shadeColor = pal::mist});
+    }
+    ellipsePath(cr, X(-24), Y(-58), 8 * u, 14 * u);
+    paintShape(cr, {.fill = pal::white, .width = lw * 0.8, .shade = 2 * u, .line = pal::ink,
+                    .shadeColor = pal::mist});
+    // Glove stitching.
+    setColor(cr, pal::stone);
+    cairo_set_line_width(cr, 2);
+    for (double x : {-8.0, 6.0}) {
+        cairo_move_to(cr, X(x), Y(-80));
+        cairo_line_to(cr, X(x), Y(-66));
+        cairo_stroke(cr);
+    }
+    highlight(cr, X(-12), Y(-76), 9 * u, 4 * u, 0.8);
+    (void)size;
+}
+
+void waterStream(cairo_t* cr, double x, double y, double w, double h, double phase) {
+    double cx = x + w / 2;
+    auto edge = [&](double t, int side) {
+        double yy = y + t * h;
+        double spread = w * (0.3 + 0.14 * t);  // widens as it falls
+        double wob = w * 0.07 * std::sin(t * 7 + phase + side * 1.3);
+        return std::array<double, 2>{cx + side * spread + wob, yy};
+    };
+    cairo_new_path(cr);
+    const int n = 24;
+    for (int i = 0; i <= n; ++i) {
+        auto p = edge(double(i) / n, -1);
+        if (i == 0)
+            cairo_move_to(cr, p[0], p[1]);
+        else
+            cairo_line_to(cr, p[0], p[1]);
+    }
+    for (int i = n; i >= 0; --i) {
+        auto p = edge(double(i) / n, 1);
+        cairo_line_to(cr, p[0], p[1]);
+    }
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + w, 0);
+    Rgb a = pal::water, b = pal::sky.lighter(0.5);
+    cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, b.r, b.g, b.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 1, a.r, a.g, a.b, 0.9);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setColor(cr, pal::outlineOf(pal::water), 0.8);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    // Streaks running down it.
+    setColor(cr, pal::white, 0.8);
+    cairo_set_line_width(cr, std::max(2.0, w * 0.07));
+    for (int k = 0; k < 2; ++k) {
+        double off = (k ? 0.12 : -0.1) * w;
+        double t0 = std::fmod(0.1 + 0.33 * k + phase * 0.16, 0.6);
+        cairo_move_to(cr, cx + off + w * 0.05 * std::sin(t0 * 7 + phase), y + t0 * h);
+        cairo_line_to(cr, cx + off + w * 0.05 * std::sin((t0 + 0.3) * 7 + phase), y + (t0 + 0.3) * h);
+        cairo_stroke(cr);
+    }
+}
+
 void tiles(cairo_t* cr, double x, double y, double w, double h, double size, Rgb tile, Rgb grout) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
@@ -524,6 +636,56 @@ void eyeball(cairo_t* cr, double cx, double cy, double r) {
     cairo_arc(cr, cx + r * 0.38, cy + r * 0.36, r * 0.13, 0, 2 * kPi);
     setColor(cr, pal::white, 0.85);
     cairo_fill(cr);
+}
+
+void eyeLid(cairo_t* cr, double cx, double cy, const EyeStyle& e, double lid, double rimSide,
+            double rimTop, double rimBottom) {
+    Rgb ink = pal::characterLine;
+    cairo_new_path(cr);
+    ellipsePath(cr, cx, cy + (rimBottom - rimTop) / 2, e.rx + rimSide, e.ry + (rimTop + rimBottom) / 2);
+    ellipsePath(cr, cx, cy, e.rx, e.ry);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    setColor(cr, e.skin);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    if (lid >= 1) {
+        ellipsePath(cr, cx, cy, e.rx + e.width, e.ry + e.width);
+        setColor(cr, e.skin);
+        cairo_fill(cr);
+        setColor(cr, ink);
+        cairo_set_line_width(cr, e.width);
+        cairo_move_to(cr, cx - e.rx * 0.85, cy + e.ry * 0.05);
+        cairo_curve_to(cr, cx - e.rx * 0.4, cy + e.ry * 0.55, cx + e.rx * 0.4, cy + e.ry * 0.55,
+                       cx + e.rx * 0.85, cy + e.ry * 0.05);
+        cairo_stroke(cr);
+        return;
+    }
+    if (lid > 0) {
+        cairo_save(cr);
+        ellipsePath(cr, cx, cy, e.rx, e.ry);
+        cairo_clip(cr);
+        double edge = cy - e.ry + 2 * e.ry * lid;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - e.rx - 4, cy - e.ry - 4);
+        cairo_line_to(cr, cx + e.rx + 4, cy - e.ry - 4);
+        cairo_line_to(cr, cx + e.rx + 4, edge);
+        cairo_curve_to(cr, cx + e.rx * 0.4, edge + e.ry * 0.22, cx - e.rx * 0.4, edge + e.ry * 0.22,
+                       cx - e.rx - 4, edge);
+        cairo_close_path(cr);
+        setColor(cr, e.skin);
+        cairo_fill(cr);
+        setColor(cr, ink);
+        cairo_set_line_width(cr, e.width);
+        cairo_move_to(cr, cx - e.rx - 4, edge);
+        cairo_curve_to(cr, cx - e.rx * 0.4, edge + e.ry * 0.22, cx + e.rx * 0.4, edge + e.ry * 0.22,
+                       cx + e.rx + 4, edge);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    ellipsePath(cr, cx, cy, e.rx, e.ry);
+    setColor(cr, ink);
+    cairo_set_line_width(cr, e.width);
+    cairo_stroke(cr);
 }
 
 void brow(cairo_t* cr, double cx, double cy, double size, int side, Mood mood) {

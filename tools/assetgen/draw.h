@@ -97,6 +97,14 @@ void heart(cairo_t* cr, double cx, double cy, double size, Rgb fill);
 void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c = pal::white, double alpha = 1);
 // Lather: a row of white puffs from x0 to x1 along y, outlined as one cloud.
 void foam(cairo_t* cr, double x0, double x1, double y, double r);
+// A round heap of lather puffs filling a circle of radius r around (cx, cy),
+// outlined as one cloud, with a few small bubbles in it.
+void latherHeap(cairo_t* cr, double cx, double cy, double r);
+// A cartoon glove pointing down, its fingertip at (tipX, tipY), `size` tall.
+void pointingHand(cairo_t* cr, double tipX, double tipY, double size);
+// Water falling from the top of the box (x, y, w, h) to its bottom: a
+// ribbon that wobbles by `phase`, lighter in the middle.
+void waterStream(cairo_t* cr, double x, double y, double w, double h, double phase);
 // A tiled wall filling (x, y, w, h): rounded tiles with grout between.
 void tiles(cairo_t* cr, double x, double y, double w, double h, double size, Rgb tile = pal::wallTile,
            Rgb grout = pal::wallGrout);
@@ -117,6 +125,13 @@ struct EyeStyle {
 void eye(cairo_t* cr, double cx, double cy, const EyeStyle& e, double lid = 0);
 // Just the eyeball (the moving pupil of the scenes): a dark disc and its catch-light.
 void eyeball(cairo_t* cr, double cx, double cy, double r);
+// What lies over a separate eyeball: a rim of skin around the socket
+// (`rimSide`, `rimTop`, `rimBottom` units past it) so that an eyeball that
+// looks far off is hidden at the edge, the lid closed to `lid` (1: a lash
+// line over skin) and the socket's outline. Inside the socket, above the
+// lid, it is transparent.
+void eyeLid(cairo_t* cr, double cx, double cy, const EyeStyle& e, double lid, double rimSide,
+            double rimTop, double rimBottom);
 // A brow over an eye at (cx, cy); `side` -1 left eye, +1 right eye.
 void brow(cairo_t* cr, double cx, double cy, double size, int side, Mood mood);
 // A mouth centred at (cx, cy), `size` wide, for the mood.

@@ -22,6 +22,8 @@ struct ImageSpec {
 // Title, character and activity selection, activity chrome, alert view and
 // the particle sprites they use.
 std::vector<ImageSpec> screenImages();
+// The Rhino's bath scene and the sprites of its particle files.
+std::vector<ImageSpec> bathImages();
 
 // Every table, in the order the pack is written.
 std::vector<ImageSpec> allImages();

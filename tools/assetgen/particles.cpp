@@ -69,6 +69,163 @@ std::vector<ParticleDef> particleFiles() {
     select.additive = true;
     files.push_back(select);
 
+    for (ParticleDef& d : bathParticleFiles()) files.push_back(std::move(d));
+    return files;
+}
+
+std::vector<ParticleDef> bathParticleFiles() {
+    std::vector<ParticleDef> files;
+
+    // The shower's spray: drops thrown down from the rose, for as long as
+    // the shower is held (the scene hides the system and stops it).
+    ParticleDef spray;
+    spray.texture = "particle_drop.png";
+    spray.maxParticles = 150;
+    spray.duration = -1;
+    spray.angle = 270;
+    spray.angleVariance = 17;
+    spray.speed = 300;
+    spray.speedVariance = 60;
+    spray.gravityY = -300;
+    spray.sourceVarianceX = 38;
+    spray.sourceVarianceY = 4;
+    spray.lifespan = 0.75;
+    spray.lifespanVariance = 0.15;
+    spray.startSize = 28;
+    spray.startSizeVariance = 8;
+    spray.finishSize = 20;
+    spray.finishSizeVariance = 6;
+    spray.startColor = {0.82, 0.94, 1.0, 0.95};
+    spray.startColorVariance = {0.08, 0.04, 0, 0.05};
+    spray.finishColor = {0.62, 0.86, 1.0, 0.5};
+    spray.finishColorVariance = {0, 0, 0, 0.1};
+    spray.name = "WaterShower.plist";
+    files.push_back(spray);
+    // On a 1536 x 2048 window the scene loads this one; it scales the
+    // system by the design scale like any other, so the same values give
+    // the same spray.
+    spray.name = "watershower_retina.plist";
+    files.push_back(spray);
+
+    struct Colour {
+        const char* falling;  // the pour
+        const char* tub;      // what then floats in the tub
+        const char* flowerTexture;
+        ParticleColor bubble;
+    };
+    const Colour bubbles[] = {
+        {"BlueBubble.plist", "BLUEBUBBLE_TUB.plist", nullptr, {0.5, 0.78, 1.0, 1}},
+        {"GreenBubble.plist", "GREENBUBBLE_TUB.plist", nullptr, {0.6, 0.92, 0.45, 1}},
+        {"PinkBubble.plist", "PINKBUBBLE_TUB.plist", nullptr, {1.0, 0.6, 0.82, 1}},
+    };
+    const Colour flowers[] = {
+        {"BlueFlower.plist", "BLUEFLOWER_TUB.plist", "particle_flower_blue.png", {}},
+        {"GreenFlower.plist", "GREENFLOWER_TUB.plist", "particle_flower_green.png", {}},
+        {"PinkFlower.plist", "PINKFLOWER_TUB.plist", "particle_flower_pink.png", {}},
+    };
+    for (const Colour& c : bubbles) {
+        // Falling from the bottle's mouth into the tub. The scene turns the
+        // system 180 degrees, so they are thrown "up" here; the sprites are
+        // turned back upright.
+        ParticleDef fall;
+        fall.name = c.falling;
+        fall.texture = "particle_bubble.png";
+        fall.maxParticles = 40;
+        fall.duration = -1;
+        fall.angle = 90;
+        fall.angleVariance = 22;
+        fall.speed = 60;
+        fall.speedVariance = 25;
+        fall.gravityY = 170;
+        fall.sourceVarianceX = 12;
+        fall.sourceVarianceY = 6;
+        fall.lifespan = 1.1;
+        fall.lifespanVariance = 0.25;
+        fall.startSize = 24;
+        fall.startSizeVariance = 10;
+        fall.finishSize = 34;
+        fall.finishSizeVariance = 10;
+        fall.rotationStart = fall.rotationEnd = 180;
+        fall.startColor = c.bubble;
+        fall.startColorVariance = {0.05, 0.05, 0.05, 0};
+        fall.finishColor = {c.bubble.r, c.bubble.g, c.bubble.b, 0.55};
+        files.push_back(fall);
+        // Floating up from the water all over the tub, for the visit.
+        ParticleDef tub;
+        tub.name = c.tub;
+        tub.texture = "particle_bubble.png";
+        tub.maxParticles = 60;
+        tub.duration = -1;
+        tub.angle = 90;
+        tub.angleVariance = 18;
+        tub.speed = 24;
+        tub.speedVariance = 10;
+        tub.gravityY = 5;
+        tub.sourceVarianceX = 180;
+        tub.sourceVarianceY = 12;
+        tub.lifespan = 3.2;
+        tub.lifespanVariance = 1;
+        tub.startSize = 30;
+        tub.startSizeVariance = 14;
+        tub.finishSize = 40;
+        tub.finishSizeVariance = 12;
+        tub.startColor = c.bubble;
+        tub.startColorVariance = {0.05, 0.05, 0.05, 0};
+        tub.finishColor = {c.bubble.r, c.bubble.g, c.bubble.b, 0};
+        files.push_back(tub);
+    }
+    for (const Colour& c : flowers) {
+        ParticleDef fall;
+        fall.name = c.falling;
+        fall.texture = c.flowerTexture;
+        fall.maxParticles = 30;
+        fall.duration = -1;
+        fall.angle = 90;
+        fall.angleVariance = 30;
+        fall.speed = 55;
+        fall.speedVariance = 25;
+        fall.gravityY = 130;
+        fall.sourceVarianceX = 18;
+        fall.sourceVarianceY = 8;
+        fall.lifespan = 1.2;
+        fall.lifespanVariance = 0.3;
+        fall.startSize = 30;
+        fall.startSizeVariance = 8;
+        fall.finishSize = 26;
+        fall.finishSizeVariance = 6;
+        fall.rotationStartVariance = 180;
+        fall.rotationEnd = 0;
+        fall.rotationEndVariance = 360;
+        fall.startColor = {1, 1, 1, 1};
+        fall.finishColor = {1, 1, 1, 0.7};
+        files.push_back(fall);
+        // Flowers bobbing on the water, turning slowly.
+        ParticleDef tub;
+        tub.name = c.tub;
+        tub.texture = c.flowerTexture;
+        tub.maxParticles = 34;
+        tub.duration = -1;
+        tub.angle = 90;
+        tub.angleVariance = 30;
+        tub.speed = 44;
+        tub.speedVariance = 8;
+        // Up to the water, a slow bob there, and back under.
+        tub.gravityY = -25;
+        tub.sourceVarianceX = 175;
+        tub.sourceVarianceY = 8;
+        tub.lifespan = 3.4;
+        tub.lifespanVariance = 0.3;
+        tub.startSize = 34;
+        tub.startSizeVariance = 8;
+        tub.finishSize = 30;
+        tub.finishSizeVariance = 6;
+        tub.rotationStartVariance = 180;
+        tub.rotationEnd = 0;
+        tub.rotationEndVariance = 120;
+        tub.startColor = {1, 1, 1, 1};
+        tub.finishColor = {1, 1, 1, 0.2};
+        files.push_back(tub);
+    }
     return files;
 }
 

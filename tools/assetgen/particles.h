@@ -42,6 +42,10 @@ struct ParticleDef {
 
 // The particle files of the pack.
 std::vector<ParticleDef> particleFiles();
+// The bath's: the shower spray (and its copy for 1536 x 2048 windows), and
+// bubbles and flowers in three colours, falling from a pouring tool and
+// floating in the tub. All of them emit for ever.
+std::vector<ParticleDef> bathParticleFiles();
 
 // The plist text of one system (keys sorted, fixed number format).
 std::string particlePlist(const ParticleDef& d);

@@ -1,5 +1,6 @@
 #include "preview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -9,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "bath_layout.h"
 #include "characters.h"
 #include "draw.h"
+#include "particles.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +21,7 @@ namespace assetgen {
 
 namespace {
 constexpr double kW = 768, kH = 1024;
+constexpr double kPi = 3.14159265358979323846;
 
 class Composer {
 public:
@@ -55,6 +59,52 @@ public:
         if (!p) return;
         double w = cairo_image_surface_get_width(p), h = cairo_image_surface_get_height(p);
         place(cr, name, x - w / 2 + cx, y - h / 2 + cy);
+    }
+    // Like place, turned `rotation` degrees clockwise about its centre,
+    // mirrored and scaled; `anchorLowerLeft` puts its lower-left corner on
+    // the point instead of its centre.
+    void placeTurned(cairo_t* cr, const std::string& name, double x, double y, double rotation,
+                     bool flipX = false, double alpha = 1, double scale = 1, bool anchorLowerLeft = false) {
+        cairo_surface_t* s = image(name);
+        if (!s) return;
+        double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        cairo_save(cr);
+        cairo_translate(cr, x, kH - y);
+        cairo_rotate(cr, rotation * kPi / 180);
+        cairo_scale(cr, flipX ? -scale : scale, scale);
+        if (anchorLowerLeft)
+            cairo_set_source_surface(cr, s, 0, -h);
+        else
+            cairo_set_source_surface(cr, s, -w / 2, -h / 2);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+    }
+    // The image multiplied by a colour (as a particle's tint), centred on
+    // the screen point (x, y down), `size` across, turned and faded.
+    void placeParticle(cairo_t* cr, const std::string& name, double x, double y, double size, double rotation,
+                     double r, double g, double b, double a) {
+        cairo_surface_t* s = image(name);
+        if (!s || size <= 0 || a <= 0) return;
+        int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        cairo_surface_t* t = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* tc = cairo_create(t);
+        cairo_set_source_surface(tc, s, 0, 0);
+        cairo_paint(tc);
+        cairo_set_operator(tc, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source_rgb(tc, r, g, b);
+        cairo_paint(tc);
+        cairo_set_operator(tc, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source_surface(tc, s, 0, 0);
+        cairo_paint(tc);
+        cairo_destroy(tc);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, rotation * kPi / 180);
+        cairo_scale(cr, size / w, size / h);
+        cairo_set_source_surface(cr, t, -w / 2.0, -h / 2.0);
+        cairo_paint_with_alpha(cr, a);
+        cairo_restore(cr);
+        cairo_surface_destroy(t);
     }
     // The image as a black mask at `alpha` (a menu tinted black).
     void placeTinted(cairo_t* cr, const std::string& name, double x, double y, double alpha) {
@@ -203,9 +253,285 @@ bool moods(const std::string& out) {
     return canvas.writePng((fs::path(out) / "moods.png").string());
 }
 
+// --- the bath ------------------------------------------------------------------------
+
+const ParticleDef* particleDef(const std::string& name) {
+    static const std::vector<ParticleDef> defs = particleFiles();
+    for (const ParticleDef& d : defs)
+        if (d.name == name) return &d;
+    std::fprintf(stderr, "preview: no particle file %s\n", name.c_str());
+    return nullptr;
+}
+
+// A still of a particle system that has run long enough to be full: one
+// particle of each age, each from its own draw of the file's variances,
+// moved as the engine moves gravity-mode particles. The system is at the
+// design point (x, y), turned `rotation` degrees clockwise.
+void particles(Composer& c, cairo_t* cr, const std::string& file, double x, double y, double rotation,
+               unsigned seed) {
+    const ParticleDef* d = particleDef(file);
+    if (!d) return;
+    auto rnd = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return ((seed >> 8) & 0xffff) / 65535.0 * 2 - 1;
+    };
+    double cs = std::cos(rotation * kPi / 180), sn = std::sin(rotation * kPi / 180);
+    for (int i = 0; i < d->maxParticles; ++i) {
+        double life = d->lifespan + d->lifespanVariance * rnd();
+        double age = life * (d->maxParticles - i - 0.5) / d->maxParticles;
+        double a = (d->angle + d->angleVariance * rnd()) * kPi / 180;
+        double v = d->speed + d->speedVariance * rnd();
+        double px = d->sourceVarianceX * rnd() + std::cos(a) * v * age + 0.5 * d->gravityX * age * age;
+        double py = d->sourceVarianceY * rnd() + std::sin(a) * v * age + 0.5 * d->gravityY * age * age;
+        double k = life > 0 ? age / life : 1;
+        double size0 = d->startSize + d->startSizeVariance * rnd();
+        double size1 = d->finishSize + d->finishSizeVariance * rnd();
+        double spin0 = d->rotationStart + d->rotationStartVariance * rnd();
+        double spin1 = d->rotationEnd + d->rotationEndVariance * rnd();
+        auto lerpColor = [&](const ParticleColor& s, const ParticleColor& sv, const ParticleColor& f,
+                             const ParticleColor& fv) {
+            ParticleColor from{s.r + sv.r * rnd(), s.g + sv.g * rnd(), s.b + sv.b * rnd(), s.a + sv.a * rnd()};
+            ParticleColor to{f.r + fv.r * rnd(), f.g + fv.g * rnd(), f.b + fv.b * rnd(), f.a + fv.a * rnd()};
+            return ParticleColor{from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k,
+                                 from.b + (to.b - from.b) * k, from.a + (to.a - from.a) * k};
+        };
+        ParticleColor col = lerpColor(d->startColor, d->startColorVariance, d->finishColor, d->finishColorVariance);
+        if (life <= 0) continue;
+        // Clockwise turn in a y-up space.
+        double wx = x + px * cs + py * sn, wy = y - px * sn + py * cs;
+        c.placeParticle(cr, d->texture, wx, kH - wy, size0 + (size1 - size0) * k,
+                        rotation + spin0 + (spin1 - spin0) * k, std::clamp(col.r, 0.0, 1.0),
+                        std::clamp(col.g, 0.0, 1.0), std::clamp(col.b, 0.0, 1.0), std::clamp(col.a, 0.0, 1.0));
+    }
+}
+
+// A sprite placed by the scene: image, position (design, y up), turn
+// (degrees clockwise), mirror.
+struct Sprite {
+    std::string image;
+    bath::Point at;
+    double rotation = 0;
+    bool flipX = false;
+    double alpha = 1;
+};
+
+// One moment of the Rhino's bath: what shows and where, following the
+// scene's node tree and its drawing order.
+struct BathShot {
+    std::string face = "SAD_FACE.png";
+    double dirt = 1;  // the dirt mask's opacity
+    std::vector<bath::Point> lather;
+    double latherAlpha = 1;
+    bool drops = false;
+    int lids = 1;
+    bool finger = false;  // the eyes follow a finger at `fingerAt`
+    bath::Point fingerAt{0, 0};
+    int hairsCut = 0;
+    double hairRotation = 0;
+    int hairFrame = 1;
+    bool tapRunning = false, filled = false;
+    int waterFrame = 1, streamFrame = 1, splashFrame = 1;
+    std::vector<std::string> tubSystems;
+    std::string falling;
+    bath::Point fallingAt{0, 0};
+    bath::Point shower = {bath::kShower.x, bath::kShower.y};
+    bool spray = false;
+    bath::Point sprayAt = bath::kShowerSpray;
+    int page = 1;
+    std::string heldTool;  // an image lifted off the page, drawn as `held`
+    Sprite held;
+    std::vector<Sprite> swimming;  // toys in the tub, under its front
+    bool toyIcon = true;
+    std::string toyIconImage = "TOYS1.png";
+    bool hint = false;
+    bath::Point hintAt{0, 0};
+    double hintRotation = 0;
+};
+
+void bathScene(Composer& c, cairo_t* cr, const BathShot& s) {
+    using namespace bath;
+    auto num = [](const char* pattern, int n) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, pattern, n);
+        return std::string(buf);
+    };
+    c.place(cr, "Phase1_BG.png", kBackground.x, kBackground.y);
+    c.place(cr, "PHASE1_SHELF.png", kShelf.x, kShelf.y);
+    c.place(cr, "TUB-1.png", kTub.x, kTub.y);
+    if (s.tapRunning) c.place(cr, num("water_anim%d.png", s.streamFrame), kTapStream.x, kTapStream.y);
+    if (s.tapRunning && s.filled) c.place(cr, num("water_punching%d.png", s.splashFrame), kTapSplash.x, kTapSplash.y);
+    // The body layer: limbs, head (face, eyeballs, lids, hairs, drops), dirt, lather.
+    c.place(cr, "PHASE1_BODY.png", kBody.x, kBody.y);
+    c.place(cr, s.face, kFace.x, kFace.y);
+    for (Point rest : {kLeftEye, kRightEye}) {
+        Point at = rest;
+        if (s.finger) at = {rest.x + 0.03 * (s.fingerAt.x - rest.x), rest.y + 0.03 * (s.fingerAt.y - rest.y)};
+        c.place(cr, "Rhinoeyeball.png", at.x, at.y);
+    }
+    c.place(cr, num("EYE%d.png", s.lids), kEyeLids.x, kEyeLids.y);
+    double lr = kHairLayerRotation * kPi / 180;
+    double mx = kHairLayer.x + kHairLayerW / 2, my = kHairLayer.y + kHairLayerH / 2;
+    for (int k = s.hairsCut + 1; k <= 6; ++k) {
+        double dx = 10 + 15 * (k - 1) - kHairLayerW / 2, dy = 20 - kHairLayerH / 2;
+        double x = mx + dx * std::cos(lr) + dy * std::sin(lr), y = my - dx * std::sin(lr) + dy * std::cos(lr);
+        c.placeTurned(cr, num("Hair%d.png", s.hairFrame), x, y, kHairLayerRotation + s.hairRotation);
+    }
+    if (s.drops) c.placeTurned(cr, "drops.png", kDropsOnHead.x, kDropsOnHead.y, 0, false, 1, kDropsScale, true);
+    if (s.dirt > 0) c.place(cr, "DIRTY-MASK.png", kDirt.x, kDirt.y, s.dirt);
+    for (Point p : s.lather) c.place(cr, "soap_bubble.png", p.x, p.y, s.latherAlpha);
+    if (s.filled) c.place(cr, num("water%d.png", s.waterFrame), kTubWater.x, kTubWater.y);
+    unsigned seed = 5;
+    for (const std::string& sys : s.tubSystems) particles(c, cr, sys, kTubParticles.x, kTubParticles.y, 0, seed++);
+    if (!s.falling.empty()) particles(c, cr, s.falling, s.fallingAt.x, s.fallingAt.y, 180, 77);
+    c.place(cr, "SHOWER.png", s.shower.x, s.shower.y);
+    if (s.spray) particles(c, cr, "WaterShower.plist", s.sprayAt.x, s.sprayAt.y, 0, 91);
+    c.place(cr, "SHELF_DUMMY.png", kMat.x, kMat.y);
+    c.place(cr, "tab-1.png", kTapButton.x, kTapButton.y);
+    for (const Sprite& t : s.swimming) c.placeTurned(cr, t.image, t.at.x, t.at.y, t.rotation, t.flipX);
+    c.place(cr, "TUB-2.png", kTub.x, kTub.y);
+    // The shelf strip at rest on its page.
+    struct Slot {
+        const char* image;
+        Point at;
+    };
+    const std::vector<Slot> pages[] = {
+        {{"Soap.png", kSoapAt}, {"shempoo_button.png", kShampooAt}, {"Dryer.1.png", kDryerAt}},
+        {{"Comb.png", kCombAt}, {"Treemar.png", kTrimmerAt}, {"Bubble-Bottel Butten.png", kBubbleBottleAt}},
+        {{"Bowl1.png", kBowlAt}},
+    };
+    for (const Slot& slot : pages[s.page - 1])
+        if (s.heldTool != slot.image) c.place(cr, slot.image, slot.at.x, slot.at.y);
+    if (s.page == 3 && s.toyIcon) c.place(cr, s.toyIconImage, kToyAt.x, kToyAt.y);
+    if (!s.heldTool.empty()) c.placeTurned(cr, s.held.image, s.held.at.x, s.held.at.y, s.held.rotation, s.held.flipX);
+    if (s.hint) c.placeTurned(cr, "indication_hand.png", s.hintAt.x, s.hintAt.y, s.hintRotation);
+    c.place(cr, "setting.png", kSettingsButton.x, kSettingsButton.y);
+    c.place(cr, "next_Screen.png", kNextButton.x, kNextButton.y);
+    c.place(cr, "privios_Screen.png", kPrevButton.x, kPrevButton.y);
+}
+
+// Lather sprites where a soaping finger went: the grid places it passed.
+std::vector<bath::Point> soapedLather() {
+    std::vector<bath::Point> p;
+    for (double x : {320.0, 370.0, 420.0, 470.0}) p.push_back({x, 540});
+    for (double y : {500.0, 460.0, 420.0, 380.0})
+        for (double x : {300.0, 350.0, 400.0, 450.0, 500.0}) p.push_back({x, y});
+    return p;
+}
+
+std::vector<BathShot> bathShots() {
+    using namespace bath;
+    std::vector<BathShot> shots;
+    // Arrival: sad and muddy, the hand pointing at the tap.
+    BathShot arrival;
+    arrival.hint = true;
+    arrival.hintAt = {250, 180};
+    arrival.hintRotation = 90;
+    shots.push_back(arrival);
+    // Soaped: lather over the body, the soap still in hand.
+    BathShot soaped;
+    soaped.face = "NORMAL-MOUTH-CLOSE_FACE.png";
+    soaped.lather = soapedLather();
+    soaped.finger = true;
+    soaped.fingerAt = {470, 400};
+    soaped.heldTool = "Soap.png";
+    soaped.held = {"Soap.png", {470, 400}};
+    shots.push_back(soaped);
+    // Rinsed: the shower over the body (grabbed at (415, 900)), lather and dirt fading.
+    BathShot rinsed;
+    rinsed.face = "SMILE_FACE.png";
+    rinsed.dirt = 0.45;
+    rinsed.lather = soapedLather();
+    rinsed.latherAlpha = 0.4;
+    rinsed.finger = true;
+    rinsed.fingerAt = {400, 660};
+    rinsed.shower = {400 + 100, kShower.y - 900 + 660};
+    rinsed.spray = true;
+    rinsed.sprayAt = {400 - 25, 660 - (900 - kShowerSpray.y + 5)};
+    shots.push_back(rinsed);
+    // The tub filled, bubbles of all three colours, the bowl pouring from the left.
+    BathShot tub;
+    tub.face = "NORMAL_FACE.png";
+    tub.dirt = 0;
+    tub.filled = true;
+    tub.tubSystems = {"GREENBUBBLE_TUB.plist", "PINKBUBBLE_TUB.plist", "BLUEBUBBLE_TUB.plist",
+                      "BLUEFLOWER_TUB.plist", "GREENFLOWER_TUB.plist"};
+    tub.falling = "PinkFlower.plist";
+    tub.fallingAt = {kPourLeft.x + 90, kPourLeft.y - 30};
+    tub.page = 3;
+    tub.heldTool = "Bowl1.png";
+    tub.held = {"Bowl1.png", kPourLeft, 45};
+    shots.push_back(tub);
+    // The tap running into the empty tub, the bubble bottle pouring from the right.
+    BathShot tap;
+    tap.face = "NORMAL_FACE.png";
+    tap.dirt = 0;
+    tap.tapRunning = true;
+    tap.filled = true;
+    tap.streamFrame = 2;
+    tap.splashFrame = 3;
+    tap.waterFrame = 2;
+    tap.tubSystems = {"GREENBUBBLE_TUB.plist"};
+    tap.falling = "PinkBubble.plist";
+    tap.fallingAt = {kPourRight.x - 40, kPourRight.y};
+    tap.page = 2;
+    tap.heldTool = "Bubble-Bottel Butten.png";
+    tap.held = {"Bubble-Bottel Butten.png", kPourRight, -45};
+    shots.push_back(tap);
+    // Three toys swimming among bubbles and flowers.
+    BathShot toys = tub;
+    toys.falling.clear();
+    toys.heldTool.clear();
+    toys.tubSystems.push_back("PINKFLOWER_TUB.plist");
+    toys.swimming = {{"TOYS1.png", {300, 330}, 0, true}, {"TOYS2.png", {430, 330}}, {"TOYS3.png", {530, 340}, 45}};
+    toys.toyIcon = false;
+    toys.face = "SMILE_FACE.png";
+    shots.push_back(toys);
+    // Grooming: shampoo drops and head lather, the trimmer at the tuft.
+    BathShot groom;
+    groom.face = "NORMAL_FACE.png";
+    groom.dirt = 0;
+    groom.drops = true;
+    for (double x : {290.0, 330.0, 370.0}) groom.lather.push_back({x, 650});
+    groom.page = 2;
+    groom.hairsCut = 2;
+    groom.finger = true;
+    groom.fingerAt = {340, 565};
+    groom.heldTool = "Treemar.png";
+    groom.held = {"Treemar.png", {340, 565}, 90};
+    groom.hint = true;
+    groom.hintAt = {350, 720};
+    shots.push_back(groom);
+    // Blowing and combing: the dryer over the hair (right side), the hairs laid down.
+    BathShot dry;
+    dry.face = "SMILE_FACE.png";
+    dry.dirt = 0;
+    dry.hairFrame = 2;
+    dry.hairRotation = 80;
+    dry.lids = 3;
+    dry.finger = true;
+    dry.fingerAt = {420, 720};
+    dry.heldTool = "Dryer.1.png";
+    dry.held = {"Dryer.1.png", {420, 720}, -90};
+    shots.push_back(dry);
+    return shots;
+}
+
 bool screen(const std::string& out, const char* name, const std::function<void(cairo_t*)>& draw) {
     Canvas canvas{int(kW), int(kH)};
     draw(canvas.cr());
+    return canvas.writePng((fs::path(out) / name).string());
+}
+// A square of a composed screen (screen coordinates, y down) enlarged.
+bool detail(const std::string& out, const char* name, double x, double y, double size, double zoom,
+            const std::function<void(cairo_t*)>& draw) {
+    Canvas full{int(kW), int(kH)};
+    draw(full.cr());
+    Canvas canvas{int(size * zoom), int(size * zoom)};
+    cairo_t* cr = canvas.cr();
+    cairo_scale(cr, zoom, zoom);
+    cairo_set_source_surface(cr, full.surface(), -x, -y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
     return canvas.writePng((fs::path(out) / name).string());
 }
 }  // namespace
@@ -221,6 +547,19 @@ bool writePreviews(const std::string& packDir, const std::string& outDir) {
     ok &= screen(outDir, "select_activity.png", [&](cairo_t* cr) { selectActivity(c, cr); });
     ok &= screen(outDir, "chrome_drawer_open.png", [&](cairo_t* cr) { chromeOpen(c, cr); });
     ok &= screen(outDir, "alert.png", [&](cairo_t* cr) { alert(c, cr); });
+    const char* bathNames[] = {"bath_arrival.png", "bath_soaped.png", "bath_rinsed.png", "bath_tub_filled.png",
+                               "bath_tap_running.png", "bath_toys.png", "bath_grooming.png", "bath_drying.png"};
+    std::vector<BathShot> shots = bathShots();
+    for (size_t i = 0; i < shots.size(); ++i)
+        ok &= screen(outDir, bathNames[i], [&](cairo_t* cr) { bathScene(c, cr, shots[i]); });
+    // The head three times as big, eyes following a finger low on the
+    // right: sockets, eyeballs, lids and hairs must line up.
+    BathShot look = shots[0];
+    look.finger = true;
+    look.fingerAt = {700, 40};
+    look.lids = 2;
+    ok &= detail(outDir, "bath_head_detail.png", 255, 1024 - 680, 240, 3,
+                 [&](cairo_t* cr) { bathScene(c, cr, look); });
     ok &= sheet(c, packDir, outDir);
     ok &= moods(outDir);
     return ok;
