@@ -147,7 +147,7 @@ void TransitionFlip::prepare() { card_ = new Grid3D(16, 16, canvas()); }
 
 void TransitionFlip::drawTransition(const DrawContext& ctx, float t) {
     if (!card_) return;
-    float angle = 180.f * ease::powerInOut(t, 2.f);
+    float angle = 180.f * t;
     float scale = zoom_ ? 1.f - 0.5f * std::sin(kPi * t) : 1.f;
     // The front is the outgoing scene until the card stands edge-on; then
     // its back, the incoming scene, turns the rest of the way to face us.
