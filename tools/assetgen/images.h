@@ -25,6 +25,9 @@ std::vector<ImageSpec> screenImages();
 // The Rhino's bath scene and the sprites of its particle files.
 std::vector<ImageSpec> bathImages();
 
+// The backgrounds of the care, dress-up and play scenes.
+std::vector<ImageSpec> activityBackgrounds();
+
 // Every table, in the order the pack is written.
 std::vector<ImageSpec> allImages();
 

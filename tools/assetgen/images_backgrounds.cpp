@@ -1,0 +1,193 @@
+// The backgrounds of the care, dress-up and play scenes: calm rooms and a
+// meadow, lighter and less saturated than what stands on them, with a soft
+// floor line where the characters stand (about 250 units above the bottom,
+// over the tool panels and shelves that scenes put along the bottom edge).
+#include <array>
+
+#include "images.h"
+
+namespace assetgen {
+namespace {
+
+constexpr int kW = 768, kH = 1024;
+// Where wall meets floor, in cairo's y (down).
+constexpr double kFloorY = 790;
+
+void wallAndFloor(cairo_t* cr, Rgb wallTop, Rgb wallBottom, Rgb floor) {
+    cairo_rectangle(cr, 0, 0, kW, kFloorY);
+    fillVertical(cr, wallTop, wallBottom, 0, kFloorY);
+    cairo_new_path(cr);
+    // Floor boards with their joints.
+    cairo_rectangle(cr, 0, kFloorY, kW, kH - kFloorY);
+    fillVertical(cr, floor.lighter(0.1), floor.darker(0.06), kFloorY, kH);
+    cairo_new_path(cr);
+    setColor(cr, floor.darker(0.18), 0.45);
+    cairo_set_line_width(cr, 3);
+    for (double y = kFloorY + 46; y < kH; y += 58) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, kW, y);
+    }
+    cairo_stroke(cr);
+    // The skirting board.
+    cairo_rectangle(cr, -10, kFloorY - 18, kW + 20, 22);
+    paintShape(cr, {.fill = pal::cream, .width = line::small, .shade = 4});
+}
+
+void window(cairo_t* cr, double x, double y, double w, double h) {
+    roundedRectPath(cr, x, y, w, h, 18);
+    paintShape(cr, {.fill = pal::white, .width = line::large, .shade = 6});
+    roundedRectPath(cr, x + 14, y + 14, w - 28, h - 28, 10);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    fillVertical(cr, pal::skyHigh, pal::skyLow, y, y + h);
+    cairo_new_path(cr);
+    setColor(cr, pal::white, 0.95);
+    cloudPath(cr, x + w * 0.62, y + h * 0.55, w * 0.55);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 8);
+    setColor(cr, pal::white);
+    cairo_move_to(cr, x + w / 2, y + 14);
+    cairo_line_to(cr, x + w / 2, y + h - 14);
+    cairo_stroke(cr);
+}
+
+// Care: a warm, cosy room with hearts on the wallpaper and a rug.
+void careBackground(Canvas& c) {
+    cairo_t* cr = c.cr();
+    wallAndFloor(cr, pal::cream.mix(pal::pink, 0.22), pal::cream.mix(pal::pink, 0.12), pal::floorBoard);
+    // Soft polka dots on the wallpaper.
+    setColor(cr, pal::pink.lighter(0.45), 0.7);
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 8; ++col) {
+            double x = 30 + col * 104 + (row % 2) * 52, y = 40 + row * 84;
+            if (y > kFloorY - 50) continue;
+            ellipsePath(cr, x, y, 9, 9);
+            cairo_fill(cr);
+        }
+    window(cr, 42, 130, 200, 230);
+    // A shelf with a first-aid box and a plant.
+    roundedRectPath(cr, 520, 300, 210, 22, 8);
+    paintShape(cr, {.fill = pal::wood, .width = line::small, .shade = 5});
+    roundedRectPath(cr, 548, 228, 84, 72, 12);
+    paintShape(cr, {.fill = pal::white, .width = line::small, .shade = 6});
+    setColor(cr, pal::red);
+    cairo_rectangle(cr, 582, 240, 16, 48);
+    cairo_rectangle(cr, 566, 256, 48, 16);
+    cairo_fill(cr);
+    roundedRectPath(cr, 662, 262, 48, 38, 8);
+    paintShape(cr, {.fill = pal::coral, .width = line::small, .shade = 5});
+    for (auto [dx, dy] : {std::array<double, 2>{-12, -22}, {6, -34}, {18, -18}}) {
+        ellipsePath(cr, 686 + dx, 262 + dy, 12, 20);
+        paintShape(cr, {.fill = pal::leaf, .width = line::small, .shade = 4});
+    }
+    // The rug the character stands on.
+    ellipsePath(cr, 384, kFloorY + 60, 330, 62);
+    paintShape(cr, {.fill = pal::sky.lighter(0.55), .width = line::small, .shade = 6});
+    ellipsePath(cr, 384, kFloorY + 60, 270, 44);
+    cairo_set_line_width(cr, 5);
+    setColor(cr, pal::white, 0.8);
+    cairo_set_dash(cr, std::array<double, 2>{14, 10}.data(), 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// Dress-up: a little boutique with striped wallpaper, curtains and a mirror.
+void dressUpBackground(Canvas& c) {
+    cairo_t* cr = c.cr();
+    Rgb wall = pal::purple.lighter(0.72);
+    wallAndFloor(cr, wall, wall.lighter(0.2), pal::floorBoard.mix(pal::rose, 0.12));
+    setColor(cr, pal::purple.lighter(0.6), 0.8);
+    for (double x = 0; x < kW; x += 64) {
+        cairo_rectangle(cr, x, 0, 30, kFloorY - 18);
+    }
+    cairo_fill(cr);
+    // A garland of little lights.
+    cairo_set_line_width(cr, 3);
+    setColor(cr, pal::ink, 0.6);
+    cairo_move_to(cr, -10, 60);
+    cairo_curve_to(cr, 200, 150, 560, 150, kW + 10, 60);
+    cairo_stroke(cr);
+    const Rgb lights[] = {pal::sun, pal::pink, pal::sky, pal::leaf, pal::coral};
+    for (int i = 0; i < 11; ++i) {
+        double t = (i + 0.5) / 11.0;
+        double x = -10 + (kW + 20) * t;
+        double y = 60 + 4 * 68 * t * (1 - t) + 8;
+        ellipsePath(cr, x, y + 10, 10, 13);
+        paintShape(cr, {.fill = lights[i % 5], .width = line::small * 0.8, .shade = 3});
+    }
+    // Curtains at both sides.
+    for (int side = 0; side < 2; ++side) {
+        double x0 = side == 0 ? -20 : kW - 130;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, 0);
+        cairo_line_to(cr, x0 + 150, 0);
+        cairo_curve_to(cr, x0 + (side ? 40 : 110), 300, x0 + (side ? 120 : 30), 520, x0 + 75, kFloorY);
+        cairo_line_to(cr, x0, kFloorY);
+        cairo_close_path(cr);
+        paintShape(cr, {.fill = pal::rose.lighter(0.3), .width = line::large, .shade = 14});
+    }
+    // A tall mirror behind the character.
+    ellipsePath(cr, 384, 430, 210, 300);
+    paintShape(cr, {.fill = pal::amber.lighter(0.2), .width = line::large, .shade = 8});
+    ellipsePath(cr, 384, 430, 186, 276);
+    fillVertical(cr, pal::sky.lighter(0.7), pal::mist, 150, 710);
+    cairo_new_path(cr);
+    highlight(cr, 300, 290, 40, 110, 0.5);
+}
+
+// Play: a sunny meadow with hills, a path and clouds.
+void playBackground(Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 0, 0, kW, 660);
+    fillVertical(cr, pal::skyHigh, pal::skyLow, 0, 640);
+    cairo_new_path(cr);
+    glow(cr, 640, 120, 120, pal::sun.lighter(0.4), 0.6);
+    ellipsePath(cr, 640, 120, 62, 62);
+    paintShape(cr, {.fill = pal::sun, .width = line::small, .shade = 8});
+    for (auto [x, bottom, w] : {std::array<double, 3>{140, 170, 210}, {420, 240, 170}, {700, 330, 150}}) {
+        // Outline first, then the fill over it, so only the rim shows.
+        cloudPath(cr, x, bottom, w);
+        cairo_set_line_width(cr, 2 * line::small);
+        setColor(cr, pal::sky.darker(0.1), 0.5);
+        cairo_stroke_preserve(cr);
+        setColor(cr, pal::white);
+        cairo_fill(cr);
+    }
+    // Far and near hills.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -10, 600);
+    cairo_curve_to(cr, 160, 470, 330, 480, 470, 580);
+    cairo_curve_to(cr, 560, 520, 700, 470, kW + 10, 540);
+    cairo_line_to(cr, kW + 10, kH);
+    cairo_line_to(cr, -10, kH);
+    cairo_close_path(cr);
+    paintShape(cr, {.fill = pal::hillFar, .width = line::small, .shade = 0});
+    grassBand(cr, -10, kW + 10, 660, kH + 10, pal::hillNear);
+    // A sandy path winding to the front.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 330, 660);
+    cairo_curve_to(cr, 290, 760, 470, 820, 380, kH + 10);
+    cairo_line_to(cr, 600, kH + 10);
+    cairo_curve_to(cr, 620, 840, 410, 760, 420, 660);
+    cairo_close_path(cr);
+    paintShape(cr, {.fill = pal::cream.mix(pal::wood, 0.25), .width = line::small, .shade = 5});
+    const Rgb petals[] = {pal::pink, pal::sun, pal::purple, pal::white};
+    for (int i = 0; i < 14; ++i) {
+        double x = 30 + (i * 197) % 720, y = 720 + (i * 89) % 280;
+        if (x > 300 && x < 620 && y < 900) continue;
+        flower(cr, x, y, 14, petals[i % 4]);
+    }
+}
+
+}  // namespace
+
+std::vector<ImageSpec> activityBackgrounds() {
+    return {
+        {"Main_BG_Phase2.png", kW, kH, careBackground},
+        {"BackGround.png", kW, kH, dressUpBackground},
+        {"PlayWithToyBG.png", kW, kH, playBackground},
+    };
+}
+
+}  // namespace assetgen
