@@ -526,15 +526,15 @@ void waterStream(cairo_t* cr, double x, double y, double w, double h, double pha
     }
     cairo_close_path(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + w, 0);
-    Rgb a = pal::water, b = pal::sky.lighter(0.5);
-    cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, 0.9);
-    cairo_pattern_add_color_stop_rgba(g, 0.45, b.r, b.g, b.b, 0.9);
-    cairo_pattern_add_color_stop_rgba(g, 1, a.r, a.g, a.b, 0.9);
+    Rgb a = pal::water, b = pal::sky.lighter(0.55);
+    cairo_pattern_add_color_stop_rgba(g, 0.1, a.r, a.g, a.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, b.r, b.g, b.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0.9, a.r, a.g, a.b, 0.95);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
-    setColor(cr, pal::outlineOf(pal::water), 0.8);
-    cairo_set_line_width(cr, 2.5);
+    setColor(cr, pal::outlineOf(pal::water), 0.9);
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     // Streaks running down it.
     setColor(cr, pal::white, 0.8);

@@ -262,28 +262,31 @@ void tapHandle(Canvas& c) {
 }
 
 void tapStream(Canvas& c, int frame) {
-    waterStream(c.cr(), 8, 0, c.width() - 16, c.height(), frame * 2.1);
+    waterStream(c.cr(), 2, 0, c.width() - 4, c.height(), frame * 2.1);
 }
 
 // Where the stream hits the water: rings and jumping drops.
 void tapSplash(Canvas& c, int frame) {
     cairo_t* cr = c.cr();
     onScreen(c, kTapSplash);
-    const double cx = kSpoutX + 6, cy = down(326);
+    const double cx = kSpoutX + 6, cy = down(330);
     double t = frame / 5.0;
     for (int k = 0; k < 2; ++k) {
         double s = std::fmod(t + k * 0.5, 1.0);
         ellipsePath(cr, cx, cy, 16 + 34 * s, 5 + 9 * s);
-        setColor(cr, pal::white, 0.85 * (1 - s));
+        setColor(cr, pal::outlineOf(pal::water), 0.6 * (1 - s));
+        cairo_set_line_width(cr, 5);
+        cairo_stroke_preserve(cr);
+        setColor(cr, pal::white, 0.95 * (1 - s));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
-    for (int i = 0; i < 5; ++i) {
-        double a = kPi * (0.15 + 0.175 * i);
+    for (int i = 0; i < 6; ++i) {
+        double a = kPi * (0.12 + 0.15 * i);
         double s = std::fmod(t + i * 0.37, 1.0);
-        double d = 14 + 30 * s;
-        double x = cx - std::cos(a) * d * 1.3, y = cy - std::sin(a) * d * (1.2 - s) - 4;
-        dropPath(cr, x, y, 4.5 - 2 * s);
+        double d = 16 + 34 * s;
+        double x = cx - std::cos(a) * d * 1.3, y = cy - std::sin(a) * d * (1.3 - s) - 6;
+        dropPath(cr, x, y, 5 - 2 * s);
         paintShape(cr, {.fill = pal::sky.lighter(0.3), .width = 2, .shade = 0,
                         .line = pal::outlineOf(pal::water)});
     }
@@ -701,28 +704,22 @@ void trimmer(Canvas& c) {
 void bubbleBottle(Canvas& c) {
     cairo_t* cr = c.cr();
     double w = c.width(), h = c.height(), cx = w / 2;
-    // A round bottle of bubble bath with a wand in its neck.
-    roundedRectPath(cr, cx - 18, 20, 36, 30, 8);
-    paintShape(cr, {.fill = pal::sky.lighter(0.2), .width = line::small, .shade = 3});
+    // A round bottle of pink bubble bath with a wand in its neck.
+    roundedRectPath(cr, cx - 18, 20, 36, 34, 8);
+    paintShape(cr, {.fill = pal::pink, .width = line::small, .shade = 3, .shadeColor = pal::rose});
     ellipsePath(cr, cx, h - 52, w / 2 - 6, 48);
-    paintShape(cr, {.fill = pal::sky.lighter(0.2), .width = line::small, .shade = 10});
-    cairo_save(cr);
-    ellipsePath(cr, cx, h - 52, w / 2 - 9, 45);
-    cairo_clip(cr);
-    cairo_rectangle(cr, 0, h - 60, w, 80);
-    setColor(cr, pal::rose, 0.75);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    for (auto [x, y, r] : {std::array<double, 3>{cx - 18, h - 70, 9}, {cx + 16, h - 50, 12}, {cx - 4, h - 30, 7}})
+    paintShape(cr, {.fill = pal::pink, .width = line::small, .shade = 12, .shadeColor = pal::rose});
+    for (auto [x, y, r] : {std::array<double, 3>{cx - 20, h - 64, 11}, {cx + 18, h - 46, 14},
+                          {cx - 6, h - 26, 8}, {cx + 10, h - 80, 7}})
         bubble(cr, x, y, r, pal::white);
     roundedRectPath(cr, cx - 16, 12, 32, 12, 6);
-    paintShape(cr, {.fill = pal::rose, .width = line::small, .shade = 2});
+    paintShape(cr, {.fill = pal::purple, .width = line::small, .shade = 2});
     // The wand's ring above the cap.
     ellipsePath(cr, cx + 10, 8, 7, 6);
     setColor(cr, pal::outlineOf(pal::sun));
     cairo_set_line_width(cr, 3.5);
     cairo_stroke(cr);
-    highlight(cr, cx - 24, h - 80, 8, 14, 0.6);
+    highlight(cr, cx - 26, h - 78, 8, 16, 0.7);
 }
 
 void flowerBowl(Canvas& c) {

@@ -64,14 +64,15 @@ public:
     // mirrored and scaled; `anchorLowerLeft` puts its lower-left corner on
     // the point instead of its centre.
     void placeTurned(cairo_t* cr, const std::string& name, double x, double y, double rotation,
-                     bool flipX = false, double alpha = 1, double scale = 1, bool anchorLowerLeft = false) {
+                     bool flipX = false, double alpha = 1, double scale = 1, bool anchorLowerLeft = false,
+                     bool flipY = false) {
         cairo_surface_t* s = image(name);
         if (!s) return;
         double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
         cairo_save(cr);
         cairo_translate(cr, x, kH - y);
         cairo_rotate(cr, rotation * kPi / 180);
-        cairo_scale(cr, flipX ? -scale : scale, scale);
+        cairo_scale(cr, flipX ? -scale : scale, flipY ? -scale : scale);
         if (anchorLowerLeft)
             cairo_set_source_surface(cr, s, 0, -h);
         else
@@ -312,7 +313,7 @@ struct Sprite {
     bath::Point at;
     double rotation = 0;
     bool flipX = false;
-    double alpha = 1;
+    bool flipY = false;
 };
 
 // One moment of the Rhino's bath: what shows and where, following the
@@ -560,6 +561,31 @@ bool writePreviews(const std::string& packDir, const std::string& outDir) {
     look.lids = 2;
     ok &= detail(outDir, "bath_head_detail.png", 255, 1024 - 680, 240, 3,
                  [&](cairo_t* cr) { bathScene(c, cr, look); });
+    // The three shelf pages one above the other, as each rests in view,
+    // with the tools in the poses the scene turns them to beside them.
+    ok &= screen(outDir, "bath_shelf_pages.png", [&](cairo_t* cr) {
+        for (int page = 1; page <= 3; ++page) {
+            BathShot s = shots[0];
+            s.page = page;
+            s.toyIcon = true;
+            cairo_save(cr);
+            cairo_rectangle(cr, 0, (page - 1) * 220, kW, 220);
+            cairo_clip(cr);
+            cairo_translate(cr, 0, (page - 1) * 220 - (kH - 220));
+            bathScene(c, cr, s);
+            cairo_restore(cr);
+        }
+        const Sprite poses[] = {{"Soap.png", {120, 300}},
+                                {"shempoo_button.png", {290, 300}, -45},
+                                {"Dryer.1.png", {450, 330}, -90},
+                                {"Dryer.1.png", {640, 330}, -90, false, true},
+                                {"Comb.png", {130, 150}, 180},
+                                {"Treemar.png", {330, 170}, 90},
+                                {"Bubble-Bottel Butten.png", {480, 150}, -45},
+                                {"Bowl1.png", {650, 150}, 45}};
+        for (const Sprite& p : poses)
+            c.placeTurned(cr, p.image, p.at.x, p.at.y, p.rotation, p.flipX, 1, 1, false, p.flipY);
+    });
     ok &= sheet(c, packDir, outDir);
     ok &= moods(outDir);
     return ok;
