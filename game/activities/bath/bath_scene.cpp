@@ -65,6 +65,7 @@ void BathScene::buildBath() {
         MoxScaleTo::applyScale(2, 1.01f), MoxScaleTo::applyScale(2, 0.99f))));
     limbLayer = clearLayer(bodyLayer, 768, 1024, 0, 0);
     headLayer = clearLayer(bodyLayer, 768, 1024, 0, 0);
+    if (lk.hairUnderFace) buildHair();
     buildBody();
     face = image(headLayer, lk.faceFile, lk.faceAt.x, lk.faceAt.y);
     leftEyeball = image(headLayer, lk.eyeballFile, lk.leftEyeAt.x, lk.leftEyeAt.y);
@@ -111,8 +112,8 @@ void BathScene::buildBath() {
         for (int col = 0; col < kLatherPerRow; ++col)
             lather[n++] = image(bodyLayer, "soap_bubble.png", lk.latherRowsLeftX + 50.f * col,
                                 lk.latherRowsTopY - 40.f * row);
-    for (int col = 0; col < 5; ++col) lather[n++] = image(bodyLayer, "soap_bubble.png", 290.f + 40 * col, lk.headLatherY1);
-    for (int col = 0; col < 5; ++col) lather[n++] = image(bodyLayer, "soap_bubble.png", 290.f + 40 * col, lk.headLatherY2);
+    for (float y : {lk.headLatherY1, lk.headLatherY2})
+        for (int col = 0; col < 5; ++col) lather[n++] = image(bodyLayer, "soap_bubble.png", 290.f + 40 * col, y);
     for (int i = 0; i < kBodyLather; ++i) breathe(lather[i], 0.98f, 0.98f, 1.02f, 1.02f);
     for (int i = kBodyLather; i < kLather; ++i) breathe(lather[i], 0.98f, 0.96f, 1.1f, 1.02f);
 
@@ -138,15 +139,7 @@ void BathScene::buildBath() {
         MoxButton::btnAdd(tapButton, this, 157, 212);
     }
 
-    hairLayer = clearLayer(headLayer, 100, 30, lk.hairLayerAt.x, lk.hairLayerAt.y);
-    hairLayer->applyRotation(lk.hairLayerRotation);
-    char first[64];
-    std::snprintf(first, sizeof first, lk.hairFrames, 1);
-    for (int k = 0; k < kHairs; ++k) {
-        hair[k] = image(hairLayer, first, 10.f + 15.f * k, 20);
-        hair[k]->runAction(forever(frames(lk.hairFrames, 1, 2, 1.f)));
-    }
-    hairLayer->applyZOrder(1);
+    if (!lk.hairUnderFace) buildHair();
 
     soap = image(shelfPages[0], "Soap.png", 150, 60, 1);
     shampooBottle = image(shelfPages[0], "shempoo_button.png", 410, 90, 2);
@@ -168,6 +161,20 @@ void BathScene::buildBath() {
 
     hintHand = image(this, "indication_hand.png", 250, 180, 6);
     placeTapHint();
+}
+
+// The six hairs of the tuft, fluttering slowly.
+void BathScene::buildHair() {
+    const BathLook& lk = look_;
+    hairLayer = clearLayer(headLayer, 100, 30, lk.hairLayerAt.x, lk.hairLayerAt.y);
+    hairLayer->applyRotation(lk.hairLayerRotation);
+    char first[64];
+    std::snprintf(first, sizeof first, lk.hairFrames, 1);
+    for (int k = 0; k < kHairs; ++k) {
+        hair[k] = image(hairLayer, first, 10.f + 15.f * k, 20);
+        hair[k]->runAction(forever(frames(lk.hairFrames, 1, 2, 1.f)));
+    }
+    if (!lk.hairUnderFace) hairLayer->applyZOrder(1);
 }
 
 void BathScene::buildBody() { body = image(limbLayer, "PHASE1_BODY.png", 390, 295); }

@@ -52,6 +52,9 @@ struct BathLook {
     const char* hairFrames = "Hair%d.png";
     stage::Vec2 hairLayerAt{305, 628};
     float hairLayerRotation = -10;
+    // The tuft over the head (made after the shower, z-order 1), or under the
+    // face and eyes (made first in the head, z-order 0).
+    bool hairUnderFace = false;
     // Lather grid: the first row, the other body rows, the two head rows.
     float latherTopY = 540;
     std::array<float, 10> latherTopX{320, 370, 420, 320, 370, 420, 320, 370, 420, 470};
@@ -210,6 +213,7 @@ protected:
     // The character's body images in limbLayer, and the dirt mask if it has one.
     virtual void buildBody();
     virtual void addDirtMask();
+    void buildHair();
     // Eye touch in touch-began, the eyelids in touch-moved and touch-ended.
     virtual void eyesTouchBegan();
     virtual void eyelidsMoved();
