@@ -65,22 +65,24 @@ void careBackground(Canvas& c) {
             ellipsePath(cr, x, y, 9, 9);
             cairo_fill(cr);
         }
-    window(cr, 42, 130, 200, 230);
+    // Clear of the chrome's buttons in the top corners.
+    window(cr, 36, 420, 180, 210);
     // A shelf with a first-aid box and a plant.
-    roundedRectPath(cr, 520, 300, 210, 22, 8);
+    const double sy = 560;
+    roundedRectPath(cr, 548, sy, 200, 22, 8);
     paintShape(cr, {.fill = pal::wood, .width = line::small, .shade = 5});
-    roundedRectPath(cr, 548, 228, 84, 72, 12);
+    roundedRectPath(cr, 570, sy - 72, 84, 72, 12);
     paintShape(cr, {.fill = pal::white, .width = line::small, .shade = 6});
     setColor(cr, pal::red);
-    cairo_rectangle(cr, 582, 240, 16, 48);
-    cairo_rectangle(cr, 566, 256, 48, 16);
+    cairo_rectangle(cr, 604, sy - 60, 16, 48);
+    cairo_rectangle(cr, 588, sy - 44, 48, 16);
     cairo_fill(cr);
-    roundedRectPath(cr, 662, 262, 48, 38, 8);
-    paintShape(cr, {.fill = pal::coral, .width = line::small, .shade = 5});
     for (auto [dx, dy] : {std::array<double, 2>{-12, -22}, {6, -34}, {18, -18}}) {
-        ellipsePath(cr, 686 + dx, 262 + dy, 12, 20);
+        ellipsePath(cr, 702 + dx, sy - 38 + dy, 12, 20);
         paintShape(cr, {.fill = pal::leaf, .width = line::small, .shade = 4});
     }
+    roundedRectPath(cr, 678, sy - 38, 48, 38, 8);
+    paintShape(cr, {.fill = pal::coral, .width = line::small, .shade = 5});
     // The rug the character stands on.
     ellipsePath(cr, 384, kFloorY + 60, 330, 62);
     paintShape(cr, {.fill = pal::sky.lighter(0.55), .width = line::small, .shade = 6});
@@ -142,10 +144,11 @@ void playBackground(Canvas& c) {
     cairo_rectangle(cr, 0, 0, kW, 660);
     fillVertical(cr, pal::skyHigh, pal::skyLow, 0, 640);
     cairo_new_path(cr);
-    glow(cr, 640, 120, 120, pal::sun.lighter(0.4), 0.6);
-    ellipsePath(cr, 640, 120, 62, 62);
+    // The sun between the chrome's corners.
+    glow(cr, 470, 100, 110, pal::sun.lighter(0.4), 0.6);
+    ellipsePath(cr, 470, 100, 56, 56);
     paintShape(cr, {.fill = pal::sun, .width = line::small, .shade = 8});
-    for (auto [x, bottom, w] : {std::array<double, 3>{140, 170, 210}, {420, 240, 170}, {700, 330, 150}}) {
+    for (auto [x, bottom, w] : {std::array<double, 3>{250, 250, 200}, {620, 430, 170}, {110, 470, 150}}) {
         // Outline first, then the fill over it, so only the rim shows.
         cloudPath(cr, x, bottom, w);
         cairo_set_line_width(cr, 2 * line::small);
