@@ -274,6 +274,14 @@ TEST_F(BathPack, DirtAndLatherLieOnTheBody) {
     for (double x : {320.0, 370.0, 420.0, 470.0}) grid.push_back({x, 540});
     for (double y : {500.0, 460.0, 420.0, 380.0, 340.0})
         for (double x : {300.0, 350.0, 400.0, 450.0, 500.0}) grid.push_back({x, y});
+    // Heaps on the 50 x 40 grid overlap their neighbours, so that they read
+    // as one lather, without reaching two places away.
+    stage::Texture2D* heap = texture("soap_bubble.png");
+    ASSERT_NE(heap, nullptr);
+    EXPECT_GT(heap->pixelsWide(), 50);
+    EXPECT_LT(heap->pixelsWide(), 100);
+    EXPECT_GT(heap->pixelsHigh(), 40);
+    EXPECT_LT(heap->pixelsHigh(), 80);
     // A heap's middle puff (14 units round its place) lies on the character.
     for (auto [x, y] : grid) {
         bool touches = onCharacter(x, y);
@@ -345,6 +353,12 @@ TEST_F(BathPack, TapShowerAndHandCanBeSeenAndReached) {
         if (y <= 1024 && !(x >= 450 && y >= 830)) ++grabbable;
     });
     EXPECT_GT(grabbable, 400);
+    // The spray starts at (380, 840), just under the rose's face.
+    int rose = 0;
+    for (double x = 360; x <= 420; x += 4)
+        for (double y = 842; y <= 870; y += 4) rose += alphaAt({"SHOWER.png", 515, 1215}, x, y) == 255;
+    EXPECT_GT(rose, 20);
+    EXPECT_EQ(alphaAt({"SHOWER.png", 515, 1215}, 380, 820), 0) << "the rose hangs below the spray point";
     // The hint hand points down from its middle at rotation 0: its lowest
     // opaque pixels are at the bottom centre.
     stage::Texture2D* hand = texture("indication_hand.png");
