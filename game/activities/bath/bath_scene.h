@@ -26,8 +26,9 @@
 // The character's part of the bath: images, places and the thresholds of the
 // head and hair. The Rhino's values are the defaults.
 struct BathLook {
-    // Tap stream.
+    // Tap stream and the water sound it loops.
     stage::Vec2 tapStreamAt{230, 360};
+    const char* tapLoopFile = "Shower.mp3";
     // Face and its moods. A null mood leaves the face as it is.
     const char* faceFile = "SAD_FACE.png";
     stage::Vec2 faceAt{375, 540};

@@ -29,7 +29,7 @@ void BathScene::water_Tab_Clicked(stage::Ref*) {
     if (soundOn()) selectSoundId = MoxSound::playEffect("Object Select.m4a");
     parkHint();
     if (tapRunning == 0) {
-        if (soundOn()) tapSoundId = MoxSound::playEffect("Shower.mp3", true);
+        if (soundOn()) tapSoundId = MoxSound::playEffect(look().tapLoopFile, true);
         tapButton->runAction(MoxRotateTo::applyRotate(1, 180));
         tapStream->applyHidden(false);
         tapStream->runAction(forever(frames("water_anim%d.png", 1, 3, 0.1f)));
