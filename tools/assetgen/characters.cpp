@@ -48,6 +48,9 @@ void rhinoHornPath(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
+// The sheen on the top left of the Rhino's head.
+void rhinoGloss(cairo_t* cr) { highlight(cr, -52, -52, 24, 12, 0.35); }
+
 void rhinoHead(cairo_t* cr, double lw, const Look& look) {
     const FaceGeometry& g = kRhinoFace;
     for (int side : {-1, 1}) {
@@ -63,7 +66,7 @@ void rhinoHead(cairo_t* cr, double lw, const Look& look) {
     }
     ellipsePath(cr, 0, -5, 100, 88);
     paintShape(cr, skin(pal::rhinoBody, pal::rhinoShade, lw, 14));
-    highlight(cr, -52, -52, 24, 12, 0.35);
+    rhinoGloss(cr);
     // The tuft of hair on top.
     if (look.tuft) {
         for (double a : {-0.6, 0.0, 0.6}) {
@@ -365,9 +368,21 @@ void drawEyeLids(cairo_t* cr, Character c, const HeadPlacement& head, double lid
         cairo_clip(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     }
+    // The skin first, with the head's sheen laid on it again where it
+    // covers the face, then the lines.
+    cairo_push_group(cr);
     for (int side : {-1, 1})
         eyeLid(cr, side * g.eyeX * head.eyeSpread, g.eyeY, e, lid, kLidRimSide * k, kLidRimTop * k,
-               kLidRimBottom * k);
+               kLidRimBottom * k, EyeLidLayer::Skin);
+    if (c == Character::Rhino) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        rhinoGloss(cr);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    for (int side : {-1, 1})
+        eyeLid(cr, side * g.eyeX * head.eyeSpread, g.eyeY, e, lid, kLidRimSide * k, kLidRimTop * k,
+               kLidRimBottom * k, EyeLidLayer::Lines);
     cairo_restore(cr);
 }
 

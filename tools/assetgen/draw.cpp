@@ -639,21 +639,48 @@ void eyeball(cairo_t* cr, double cx, double cy, double r) {
 }
 
 void eyeLid(cairo_t* cr, double cx, double cy, const EyeStyle& e, double lid, double rimSide,
-            double rimTop, double rimBottom) {
+            double rimTop, double rimBottom, EyeLidLayer layer) {
+    const bool skin = layer != EyeLidLayer::Lines, lines = layer != EyeLidLayer::Skin;
     Rgb ink = pal::characterLine;
-    cairo_new_path(cr);
-    ellipsePath(cr, cx, cy + (rimBottom - rimTop) / 2, e.rx + rimSide, e.ry + (rimTop + rimBottom) / 2);
-    ellipsePath(cr, cx, cy, e.rx, e.ry);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    setColor(cr, e.skin);
-    cairo_fill(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    if (lid >= 1) {
-        ellipsePath(cr, cx, cy, e.rx + e.width, e.ry + e.width);
+    // The lid's lower edge when it is part-way down.
+    double edge = cy - e.ry + 2 * e.ry * lid;
+    auto edgePath = [&] {
+        cairo_move_to(cr, cx - e.rx - 4, edge);
+        cairo_curve_to(cr, cx - e.rx * 0.4, edge + e.ry * 0.22, cx + e.rx * 0.4, edge + e.ry * 0.22,
+                       cx + e.rx + 4, edge);
+    };
+    if (skin) {
+        cairo_new_path(cr);
+        ellipsePath(cr, cx, cy + (rimBottom - rimTop) / 2, e.rx + rimSide, e.ry + (rimTop + rimBottom) / 2);
+        ellipsePath(cr, cx, cy, e.rx, e.ry);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         setColor(cr, e.skin);
         cairo_fill(cr);
-        setColor(cr, ink);
-        cairo_set_line_width(cr, e.width);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        if (lid >= 1) {
+            ellipsePath(cr, cx, cy, e.rx + e.width, e.ry + e.width);
+            cairo_fill(cr);
+        } else if (lid > 0) {
+            cairo_save(cr);
+            ellipsePath(cr, cx, cy, e.rx, e.ry);
+            cairo_clip(cr);
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx - e.rx - 4, cy - e.ry - 4);
+            cairo_line_to(cr, cx + e.rx + 4, cy - e.ry - 4);
+            cairo_line_to(cr, cx + e.rx + 4, edge);
+            cairo_curve_to(cr, cx + e.rx * 0.4, edge + e.ry * 0.22, cx - e.rx * 0.4, edge + e.ry * 0.22,
+                           cx - e.rx - 4, edge);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+    }
+    if (!lines) return;
+    setColor(cr, ink);
+    cairo_set_line_width(cr, e.width);
+    cairo_new_path(cr);
+    if (lid >= 1) {
+        // Shut: a happy lash line.
         cairo_move_to(cr, cx - e.rx * 0.85, cy + e.ry * 0.05);
         cairo_curve_to(cr, cx - e.rx * 0.4, cy + e.ry * 0.55, cx + e.rx * 0.4, cy + e.ry * 0.55,
                        cx + e.rx * 0.85, cy + e.ry * 0.05);
@@ -664,27 +691,12 @@ void eyeLid(cairo_t* cr, double cx, double cy, const EyeStyle& e, double lid, do
         cairo_save(cr);
         ellipsePath(cr, cx, cy, e.rx, e.ry);
         cairo_clip(cr);
-        double edge = cy - e.ry + 2 * e.ry * lid;
         cairo_new_path(cr);
-        cairo_move_to(cr, cx - e.rx - 4, cy - e.ry - 4);
-        cairo_line_to(cr, cx + e.rx + 4, cy - e.ry - 4);
-        cairo_line_to(cr, cx + e.rx + 4, edge);
-        cairo_curve_to(cr, cx + e.rx * 0.4, edge + e.ry * 0.22, cx - e.rx * 0.4, edge + e.ry * 0.22,
-                       cx - e.rx - 4, edge);
-        cairo_close_path(cr);
-        setColor(cr, e.skin);
-        cairo_fill(cr);
-        setColor(cr, ink);
-        cairo_set_line_width(cr, e.width);
-        cairo_move_to(cr, cx - e.rx - 4, edge);
-        cairo_curve_to(cr, cx - e.rx * 0.4, edge + e.ry * 0.22, cx + e.rx * 0.4, edge + e.ry * 0.22,
-                       cx + e.rx + 4, edge);
+        edgePath();
         cairo_stroke(cr);
         cairo_restore(cr);
     }
     ellipsePath(cr, cx, cy, e.rx, e.ry);
-    setColor(cr, ink);
-    cairo_set_line_width(cr, e.width);
     cairo_stroke(cr);
 }
 

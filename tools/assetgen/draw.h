@@ -130,8 +130,11 @@ void eyeball(cairo_t* cr, double cx, double cy, double r);
 // looks far off is hidden at the edge, the lid closed to `lid` (1: a lash
 // line over skin) and the socket's outline. Inside the socket, above the
 // lid, it is transparent.
+// `layer` draws the skin or the lines alone, so that something (a gloss)
+// can go on the skin under the lines.
+enum class EyeLidLayer { Both, Skin, Lines };
 void eyeLid(cairo_t* cr, double cx, double cy, const EyeStyle& e, double lid, double rimSide,
-            double rimTop, double rimBottom);
+            double rimTop, double rimBottom, EyeLidLayer layer = EyeLidLayer::Both);
 // A brow over an eye at (cx, cy); `side` -1 left eye, +1 right eye.
 void brow(cairo_t* cr, double cx, double cy, double size, int side, Mood mood);
 // A mouth centred at (cx, cy), `size` wide, for the mood.

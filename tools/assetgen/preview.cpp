@@ -561,6 +561,10 @@ bool writePreviews(const std::string& packDir, const std::string& outDir) {
     look.lids = 2;
     ok &= detail(outDir, "bath_head_detail.png", 255, 1024 - 680, 240, 3,
                  [&](cairo_t* cr) { bathScene(c, cr, look); });
+    look.lids = 5;  // eyes touched: shut
+    look.face = "SMILE_FACE.png";
+    ok &= detail(outDir, "bath_head_shut.png", 255, 1024 - 680, 240, 3,
+                 [&](cairo_t* cr) { bathScene(c, cr, look); });
     // The three shelf pages one above the other, as each rests in view,
     // with the tools in the poses the scene turns them to beside them.
     ok &= screen(outDir, "bath_shelf_pages.png", [&](cairo_t* cr) {
