@@ -7,14 +7,14 @@
 namespace splishmoor {
 namespace {
 
-struct Spec {
+struct CommandForm {
     const char* name;
     Command::Kind kind;
     int numbers;       // how many numeric arguments
     bool file;         // one file argument (rest of the line)
 };
 
-constexpr Spec kCommands[] = {
+constexpr CommandForm kCommands[] = {
     {"wait", Command::Wait, 1, false},
     {"frames", Command::Frames, 1, false},
     {"tap", Command::Tap, 2, false},
@@ -66,13 +66,13 @@ Script parseScript(const std::string& text, const std::string& name) {
         std::istringstream words(line);
         std::string verb;
         words >> verb;
-        const Spec* spec = nullptr;
+        const CommandForm* form = nullptr;
         for (const auto& s : kCommands)
-            if (verb == s.name) spec = &s;
-        if (!spec) return fail("unknown command '" + verb + "'");
+            if (verb == s.name) form = &s;
+        if (!form) return fail("unknown command '" + verb + "'");
 
-        Command c{spec->kind, lineNo, {}, {}};
-        if (spec->file) {
+        Command c{form->kind, lineNo, {}, {}};
+        if (form->file) {
             std::string rest;
             std::getline(words, rest);
             c.file = trim(rest);
@@ -84,9 +84,9 @@ Script parseScript(const std::string& text, const std::string& name) {
                 if (!toNumber(word, v)) return fail(verb + ": '" + word + "' is not a number");
                 c.args.push_back(v);
             }
-            if (int(c.args.size()) != spec->numbers)
-                return fail(verb + " takes " + std::to_string(spec->numbers) + " number" +
-                            (spec->numbers == 1 ? "" : "s") + ", got " +
+            if (int(c.args.size()) != form->numbers)
+                return fail(verb + " takes " + std::to_string(form->numbers) + " number" +
+                            (form->numbers == 1 ? "" : "s") + ", got " +
                             std::to_string(c.args.size()));
         }
         if ((c.kind == Command::Wait || c.kind == Command::Drag) && c.args.back() < 0)

@@ -150,6 +150,18 @@ TEST_F(BathShelf, TheEyeTouchFreezesTheScenesTimers) {
     EXPECT_EQ(bath->tubFilled, 1);
 }
 
+// A gesture the platform cancels (a phone call, say) ends like a lifted
+// finger: the timers the eye touch froze run again.
+TEST_F(BathShelf, ACancelledEyeTouchUnfreezesTheTimers) {
+    tap(157, 212);
+    down(380, 580);
+    seconds(1);
+    touch(stage::InputEvent::TouchCancelled, 380, 580);
+    EXPECT_EQ(bath->eyeBlink->describeFile(), "EYE1.png");
+    seconds(3.2);
+    EXPECT_EQ(bath->tubFilled, 1);
+}
+
 TEST_F(BathShelf, TheEyesFollowTheFingerAndReturnToRest) {
     down(100, 300);
     move(740, 980);

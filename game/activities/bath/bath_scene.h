@@ -198,6 +198,9 @@ public:
     void touchesBegan(const stage::TouchSet& touches) override;
     void touchesMoved(const stage::TouchSet& touches) override;
     void touchesEnded(const stage::TouchSet& touches) override;
+    // A gesture the platform cancels ends as if the finger were lifted, so a
+    // held tool goes home and timers frozen by an eye touch run again.
+    void touchesCancelled(const stage::TouchSet& touches) override { touchesEnded(touches); }
 
     // Leaving the scene, whichever way, ends its looping sounds.
     void onExitTransitionDidStart() override;
