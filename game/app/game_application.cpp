@@ -5,11 +5,10 @@
 #include "game/app/design_space.h"
 #include "game/app/globals.h"
 #include "game/screens/main_screen.h"
-#include "engine/audio/audio_engine.h"
+#include "game/toolkit/mox_sound.h"
 
 namespace {
 int g_instances = 0;
-stage::AudioEngine& audio() { return stage::AudioEngine::instance(); }
 }  // namespace
 
 GameApplication::GameApplication() { ++g_instances; }
@@ -27,8 +26,8 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     stage::Scene* scene = MainScreen::scene();
     if (mainbgsound == 1 && tempsound != 0) {
-        audio().playMusic("BG.m4a", true);
-        audio().setMusicVolume(0.5f);
+        MoxSound::playMusic("BG.m4a", true);
+        MoxSound::applyMusicVolume(0.5f);
     }
     director.runWithScene(scene);
     return true;
@@ -39,16 +38,16 @@ void GameApplication::applicationDidEnterBackground() {
     // With the switch off the music and effects are paused already; keep
     // them so. A playing track is left alone while the switch is on.
     if (tempsound != 1) {
-        audio().pauseMusic();
-        audio().pauseAllEffects();
+        MoxSound::pauseMusic();
+        MoxSound::pauseAllEffects();
     }
 }
 
 void GameApplication::applicationWillEnterForeground() {
     stage::Director::instance().startAnimation();
     if (tempsound == 1) {
-        audio().resumeMusic();
-        audio().resumeAllEffects();
+        MoxSound::resumeMusic();
+        MoxSound::resumeAllEffects();
     }
 }
 
