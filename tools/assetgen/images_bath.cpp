@@ -152,7 +152,7 @@ void tubWater(Canvas& c, int frame) {
     cairo_t* cr = c.cr();
     onScreen(c, kTubWater);
     double phase = frame * 2.1;
-    const double line = down(325);
+    const double line = down(334);
     auto wave = [&](double x) { return line + 3 * std::sin(x / 38.0 + phase) + 1.5 * std::sin(x / 17.0 - phase); };
     cairo_save(cr);
     ellipsePath(cr, kRimX, kRimY, kInnerRx - 1, kInnerRy - 1);
@@ -269,7 +269,7 @@ void tapStream(Canvas& c, int frame) {
 void tapSplash(Canvas& c, int frame) {
     cairo_t* cr = c.cr();
     onScreen(c, kTapSplash);
-    const double cx = kSpoutX + 6, cy = down(330);
+    const double cx = kSpoutX + 6, cy = down(336);
     double t = frame / 5.0;
     for (int k = 0; k < 2; ++k) {
         double s = std::fmod(t + k * 0.5, 1.0);
