@@ -258,3 +258,13 @@ void PlayChrome::stopOwnSounds() {
                             helicopterSoundId, carSoundId})
         MoxSound::stopEffect(id);
 }
+
+bool ActivityChrome::initWithBackground(const char* file) {
+    if (!stage::Layer::init()) return false;
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    stage::Vec2 c = splishmoor::designPoint(384, 512);
+    background = MoxImage::imageAdd(this, file, c.x, c.y);
+    splishmoor::scaleToDesign(background);
+    return true;
+}

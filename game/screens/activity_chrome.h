@@ -13,6 +13,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "game/toolkit/mox_button.h"
+#include "game/toolkit/mox_image.h"
 #include "game/toolkit/mox_navigation.h"
 
 namespace splishmoor {
@@ -64,6 +65,12 @@ public:
 
 protected:
     ActivityChrome(int character, int phase) : character_(character), phase_(phase) {}
+
+    // The start of every activity scene's initialisation: the layer with the
+    // back key and touches on, and its full-screen background at the canvas
+    // centre. The scene then adds its content and builds the chrome last.
+    bool initWithBackground(const char* file);
+    MoxImage* background = nullptr;
 
     struct Callbacks {
         stage::SEL_MenuHandler next = nullptr;  // null: no next button

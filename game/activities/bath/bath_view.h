@@ -12,7 +12,4 @@ public:
     BathView() : BathScene(1, BathLook{}) {}
     bool init() override;
     const char* kind() const override { return "BathView"; }
-
-protected:
-    MoxImage* background = nullptr;
 };

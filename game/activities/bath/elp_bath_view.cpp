@@ -1,6 +1,5 @@
 #include "game/activities/bath/elp_bath_view.h"
 
-#include "game/app/design_space.h"
 #include "game/screens/screen_kit.h"
 
 stage::Scene* ElpBathView::scene() { return splishmoor::sceneWithLayer<ElpBathView>(); }
@@ -8,13 +7,7 @@ stage::Scene* ElpBathView::scene() { return splishmoor::sceneWithLayer<ElpBathVi
 ElpBathView* ElpBathView::create() { return splishmoor::createLayer<ElpBathView>(); }
 
 bool ElpBathView::init() {
-    if (!BathChrome::init()) return false;
-    setKeypadEnabled(true);
-    setTouchEnabled(true);
-
-    stage::Vec2 c = splishmoor::designPoint(384, 512);
-    background = MoxImage::imageAdd(this, "Phase1_BG.png", c.x, c.y);
-    splishmoor::scaleToDesign(background);
+    if (!initWithBackground("Phase1_BG.png")) return false;
 
     // ---- the scene's content goes here, between the background and the chrome ----
 

@@ -16,6 +16,4 @@ public:
 protected:
     // Leaving, this scene clicks first and then stops its sounds.
     bool clicksBeforeStopping() const override { return true; }
-
-    MoxImage* background = nullptr;
 };

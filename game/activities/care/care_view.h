@@ -12,7 +12,4 @@ public:
     CareView() : CareChrome(1) {}
     bool init() override;
     const char* kind() const override { return "CareView"; }
-
-protected:
-    MoxImage* background = nullptr;
 };

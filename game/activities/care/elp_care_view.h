@@ -12,7 +12,4 @@ public:
     ElpCareView() : CareChrome(2) {}
     bool init() override;
     const char* kind() const override { return "ElpCareView"; }
-
-protected:
-    MoxImage* background = nullptr;
 };

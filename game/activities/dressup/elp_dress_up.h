@@ -17,6 +17,4 @@ protected:
     // Back to care with a horizontal wipe; every other chrome change moves in
     // from the left.
     MoxTransition previousTransition() const override { return ProgressHorizontal; }
-
-    MoxImage* background = nullptr;
 };

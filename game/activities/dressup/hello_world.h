@@ -12,7 +12,4 @@ public:
     HelloWorld() : DressUpChrome(1) {}
     bool init() override;
     const char* kind() const override { return "HelloWorld"; }
-
-protected:
-    MoxImage* background = nullptr;
 };

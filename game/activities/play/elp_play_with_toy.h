@@ -12,7 +12,4 @@ public:
     ElpPlayWithToy() : PlayChrome(2) {}
     bool init() override;
     const char* kind() const override { return "ElpPlayWithToy"; }
-
-protected:
-    MoxImage* background = nullptr;
 };

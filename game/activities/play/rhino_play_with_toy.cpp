@@ -1,6 +1,5 @@
 #include "game/activities/play/rhino_play_with_toy.h"
 
-#include "game/app/design_space.h"
 #include "game/screens/screen_kit.h"
 
 stage::Scene* RhinoPlayWithToy::scene() { return splishmoor::sceneWithLayer<RhinoPlayWithToy>(); }
@@ -8,13 +7,7 @@ stage::Scene* RhinoPlayWithToy::scene() { return splishmoor::sceneWithLayer<Rhin
 RhinoPlayWithToy* RhinoPlayWithToy::create() { return splishmoor::createLayer<RhinoPlayWithToy>(); }
 
 bool RhinoPlayWithToy::init() {
-    if (!PlayChrome::init()) return false;
-    setKeypadEnabled(true);
-    setTouchEnabled(true);
-
-    stage::Vec2 c = splishmoor::designPoint(384, 512);
-    background = MoxImage::imageAdd(this, "PlayWithToyBG.png", c.x, c.y);
-    splishmoor::scaleToDesign(background);
+    if (!initWithBackground("PlayWithToyBG.png")) return false;
 
     // ---- the scene's content goes here, between the background and the chrome ----
 

@@ -12,7 +12,4 @@ public:
     RhinoPlayWithToy() : PlayChrome(1) {}
     bool init() override;
     const char* kind() const override { return "RhinoPlayWithToy"; }
-
-protected:
-    MoxImage* background = nullptr;
 };
