@@ -183,6 +183,10 @@ public:
     void hide_Img_Soap_After_Shower(float dt);
     void fallShampooDrop(float dt);
     void setShampooBottleAtOriginalPosition(float dt);
+    // A pouring tool goes home upright; the pick (selectedTool, hintShown,
+    // selectSoundPlayed) is cleared only while that tool is still the one in
+    // use, so a tool picked up meanwhile keeps its release.
+    void returnPouringTool(MoxImage* tool, float x, float y, int toolNumber);
     void water_Tab_Clicked(stage::Ref* sender);
     void water_Animation_Of_Tub(float dt);
     void water_Animation_Of_Water_Tab(float dt);

@@ -205,24 +205,25 @@ void BathScene::fallShampooDrop(float) {
     MoxTimer::MoxSchedule(this, schedule_selector(BathScene::setShampooBottleAtOriginalPosition), 1.5f, 1, 1.5f);
 }
 
-// The bottle always goes home; the pick state is cleared only while the
-// bottle is still the tool in use, so a tool picked up meanwhile (after a
-// swipe dropped the bottle) keeps its release.
+void BathScene::returnPouringTool(MoxImage* tool, float x, float y, int toolNumber) {
+    tool->applyRotation(0);
+    tool->applyFlipX(false);
+    tool->applyPosition(x, y);
+    if (selectedTool == toolNumber) {
+        selectSoundPlayed = 0;
+        hintShown = 0;
+        selectedTool = 0;
+    }
+}
+
 void BathScene::setShampooBottleAtOriginalPosition(float) {
-    shampooBottle->applyRotation(0);
-    shampooBottle->applyFlipX(false);
-    shampooBottle->applyPosition(410, 90);
     if (dropsFalling == 1) {
         dropsFalling = 0;
         headWashState = 1;
         shampooPouring = 0;
     }
     MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::setShampooBottleAtOriginalPosition));
-    if (selectedTool == 6) {
-        selectSoundPlayed = 0;
-        hintShown = 0;
-        selectedTool = 0;
-    }
+    returnPouringTool(shampooBottle, 410, 90, 6);
 }
 
 void BathScene::shampooRelease() {

@@ -127,18 +127,9 @@ void BathScene::fallBubble(float) {
     MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::fallBubble));
 }
 
-// The bottle always goes home; the pick state is cleared only while the
-// bottle is still the tool in use.
 void BathScene::make_Bubble_Fallen_1(float) {
     for (MoxParticle* p : fallingBubbles) p->applyPosition(30000, 30000);
-    bubbleBottle->applyRotation(0);
-    bubbleBottle->applyFlipX(false);
-    bubbleBottle->applyPosition(640, 90);
-    if (selectedTool == 7) {
-        selectSoundPlayed = 0;
-        selectedTool = 0;
-        hintShown = 0;
-    }
+    returnPouringTool(bubbleBottle, 640, 90, 7);
     MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::make_Bubble_Fallen_1));
 }
 
@@ -219,14 +210,7 @@ void BathScene::fallFlower(float) {
 
 void BathScene::make_Flower_Fallen_1(float) {
     for (MoxParticle* p : fallingFlowers) p->applyPosition(30000, 30000);
-    flowerBowl->applyRotation(0);
-    flowerBowl->applyFlipX(false);
-    flowerBowl->applyPosition(150, 70);
-    if (selectedTool == 8) {
-        selectSoundPlayed = 0;
-        selectedTool = 0;
-        hintShown = 0;
-    }
+    returnPouringTool(flowerBowl, 150, 70, 8);
     MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::make_Flower_Fallen_1));
 }
 
