@@ -13,7 +13,7 @@ PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 libegl1 libgl1
   fonts-comfortaa fonts-liberation
   openjdk-17-jdk-headless
-  ffmpeg xvfb xdotool
+  ffmpeg xvfb xauth xdotool
 )
 
 missing=()
