@@ -313,8 +313,8 @@ void background(Canvas& c) {
         cairo_stroke(cr);
     }
     softShadow(cr, 410, down(112), 290, 26, 0.25);
-    // A little window of sky over the tap.
-    double wx = 36, wy = down(790), ww = 150, wh = 120;
+    // A little window of sky over the tap, below the drawer's buttons.
+    double wx = 24, wy = down(640), ww = 140, wh = 116;
     roundedRectPath(cr, wx, wy, ww, wh, 24);
     paintShape(cr, {.fill = pal::white, .width = line::large, .shade = 0, .line = pal::outlineOf(pal::wood)});
     roundedRectPath(cr, wx + 10, wy + 10, ww - 20, wh - 20, 16);
