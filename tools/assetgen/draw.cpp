@@ -302,6 +302,34 @@ void flower(cairo_t* cr, double cx, double cy, double r, Rgb petal, int petals) 
     paintShape(cr, {.fill = pal::sun, .width = w, .shade = r * 0.08});
 }
 
+void beachBall(cairo_t* cr, double bx, double by, double r, double outline) {
+    const Rgb slices[] = {pal::red, pal::white, pal::sky, pal::white, pal::sun, pal::white};
+    for (int i = 0; i < 6; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, bx, by);
+        cairo_arc(cr, bx, by, r, i * kPi / 3 - 0.3, (i + 1) * kPi / 3 - 0.3);
+        cairo_close_path(cr);
+        setColor(cr, slices[i]);
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    ellipsePath(cr, bx, by, r, r);
+    cairo_clip(cr);
+    ellipsePath(cr, bx + r * 0.2, by + r * 0.3, r, r);
+    ellipsePath(cr, bx - r * 0.1, by - r * 0.15, r * 1.02, r * 1.02);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    setColor(cr, pal::characterLine, 0.14);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    ellipsePath(cr, bx, by, r * 0.18, r * 0.18);
+    paintShape(cr, {.fill = pal::white, .width = line::small, .shade = 0, .line = pal::ink});
+    ellipsePath(cr, bx, by, r, r);
+    setColor(cr, pal::ink);
+    cairo_set_line_width(cr, outline);
+    cairo_stroke(cr);
+    highlight(cr, bx - r * 0.4, by - r * 0.42, r * 0.25, r * 0.12, 0.7);
+}
+
 void duck(cairo_t* cr, double cx, double cy, double size) {
     double u = size / 100;
     double w = std::max(line::small, 5 * u);

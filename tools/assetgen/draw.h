@@ -85,6 +85,9 @@ void bubble(cairo_t* cr, double cx, double cy, double r, Rgb tint = pal::sky);
 void flower(cairo_t* cr, double cx, double cy, double r, Rgb petal, int petals = 5);
 // A rubber duck facing right, `size` its body width.
 void duck(cairo_t* cr, double cx, double cy, double size);
+// A beach ball of six coloured slices with a soft shading crescent, a white
+// hub and a glossy highlight; `outline` is the rim's line width.
+void beachBall(cairo_t* cr, double cx, double cy, double r, double outline);
 // A band of water between y and the bottom of the canvas, with a wavy top.
 void waterBand(cairo_t* cr, double x0, double x1, double y, double bottom, double wave,
                Rgb top = pal::water, Rgb deep = pal::deepWater);

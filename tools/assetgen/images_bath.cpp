@@ -756,32 +756,8 @@ void toyDuck(Canvas& c) {
 
 void toyBall(Canvas& c) {
     cairo_t* cr = c.cr();
-    double bx = c.width() / 2.0, by = c.height() / 2.0, r = std::min(bx, by) - 6;
-    const Rgb slices[] = {pal::red, pal::white, pal::sky, pal::white, pal::sun, pal::white};
-    for (int i = 0; i < 6; ++i) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, bx, by);
-        cairo_arc(cr, bx, by, r, i * kPi / 3 - 0.3, (i + 1) * kPi / 3 - 0.3);
-        cairo_close_path(cr);
-        setColor(cr, slices[i]);
-        cairo_fill(cr);
-    }
-    cairo_save(cr);
-    ellipsePath(cr, bx, by, r, r);
-    cairo_clip(cr);
-    ellipsePath(cr, bx + r * 0.2, by + r * 0.3, r, r);
-    ellipsePath(cr, bx - r * 0.1, by - r * 0.15, r * 1.02, r * 1.02);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    setColor(cr, pal::characterLine, 0.14);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    ellipsePath(cr, bx, by, r * 0.18, r * 0.18);
-    paintShape(cr, {.fill = pal::white, .width = line::small, .shade = 0, .line = pal::ink});
-    ellipsePath(cr, bx, by, r, r);
-    setColor(cr, pal::ink);
-    cairo_set_line_width(cr, line::small);
-    cairo_stroke(cr);
-    highlight(cr, bx - r * 0.4, by - r * 0.42, r * 0.25, r * 0.12, 0.7);
+    double bx = c.width() / 2.0, by = c.height() / 2.0;
+    beachBall(cr, bx, by, std::min(bx, by) - 6, line::small);
 }
 
 void toyWhale(Canvas& c) {

@@ -599,32 +599,7 @@ void playIcon(cairo_t* cr, double cx, double cy) {
     roundedRectPath(cr, cx + 14, cy + 2, 78, 78, 14);
     paintShape(cr, {.fill = pal::leaf, .width = line::large, .shade = 10});
     text(cr, "A", cx + 53, cy + 41, {.size = 50, .fill = pal::white, .outline = 4, .shadow = false});
-    double bx = cx - 30, by = cy - 12, r = 64;
-    const Rgb slices[] = {pal::red, pal::white, pal::sky, pal::white, pal::sun, pal::white};
-    for (int i = 0; i < 6; ++i) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, bx, by);
-        cairo_arc(cr, bx, by, r, i * kPi / 3 - 0.3, (i + 1) * kPi / 3 - 0.3);
-        cairo_close_path(cr);
-        setColor(cr, slices[i]);
-        cairo_fill(cr);
-    }
-    cairo_save(cr);
-    ellipsePath(cr, bx, by, r, r);
-    cairo_clip(cr);
-    ellipsePath(cr, bx + r * 0.2, by + r * 0.3, r, r);
-    ellipsePath(cr, bx - r * 0.1, by - r * 0.15, r * 1.02, r * 1.02);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    setColor(cr, pal::characterLine, 0.14);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    ellipsePath(cr, bx, by, 12, 12);
-    paintShape(cr, {.fill = pal::white, .width = line::small, .shade = 0, .line = pal::ink});
-    ellipsePath(cr, bx, by, r, r);
-    setColor(cr, pal::ink);
-    cairo_set_line_width(cr, line::large);
-    cairo_stroke(cr);
-    highlight(cr, bx - 26, by - 28, 16, 8, 0.65);
+    beachBall(cr, cx - 30, cy - 12, 64, line::large);
 }
 
 // --- activity chrome ------------------------------------------------------------
