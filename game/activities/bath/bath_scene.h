@@ -187,6 +187,7 @@ public:
     // selectSoundPlayed) is cleared only while that tool is still the one in
     // use, so a tool picked up meanwhile keeps its release.
     void returnPouringTool(MoxImage* tool, float x, float y, int toolNumber);
+    void playPourSound();
     void water_Tab_Clicked(stage::Ref* sender);
     void water_Animation_Of_Tub(float dt);
     void water_Animation_Of_Water_Tab(float dt);

@@ -108,14 +108,18 @@ void BathScene::bubbleBottleStep() {
     }
 }
 
+// Bottle and bowl pour with the same bubbling, cut short a moment later.
+void BathScene::playPourSound() {
+    if (!soundOn()) return;
+    bubblesSoundId = MoxSound::playEffect("Bubbles.m4a");
+    MoxTimer::MoxSchedule(this, schedule_selector(BathScene::stopBubbleSound), 1, 1, 1);
+}
+
 void BathScene::fallBubble(float) {
     float x = bubbleBottle->getPositionX(), y = bubbleBottle->getPositionY();
     bool left = x == 250 && y == 430, right = x == 500 && y == 430;
     if (left || right) {
-        if (soundOn()) {
-            bubblesSoundId = MoxSound::playEffect("Bubbles.m4a");
-            MoxTimer::MoxSchedule(this, schedule_selector(BathScene::stopBubbleSound), 1, 1, 1);
-        }
+        playPourSound();
         ++bubbleColour;
         parkHint();
         int colour = kBubblePourColour[bubbleColour - 1];
@@ -193,10 +197,7 @@ void BathScene::fallFlower(float) {
     float x = flowerBowl->getPositionX(), y = flowerBowl->getPositionY();
     bool left = x == 250 && y == 430, right = x == 500 && y == 430;
     if (left || right) {
-        if (soundOn()) {
-            bubblesSoundId = MoxSound::playEffect("Bubbles.m4a");
-            MoxTimer::MoxSchedule(this, schedule_selector(BathScene::stopBubbleSound), 1, 1, 1);
-        }
+        playPourSound();
         ++flowerColour;
         parkHint();
         int colour = kFlowerPourColour[flowerColour - 1];
