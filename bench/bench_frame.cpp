@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_util.h"
+
 #include <SDL2/SDL.h>
 
 #include <cmath>
@@ -28,6 +30,9 @@
 #include "engine/scene/sprite.h"
 
 namespace {
+
+using benchutil::blobSurface;
+using benchutil::finishGpu;
 
 constexpr int kWidth = 768, kHeight = 1024;
 constexpr int kSprites = 500, kSpriteTextures = 4, kSpriteSize = 64;
@@ -83,23 +88,6 @@ std::vector<Object> makeObjects() {
     return all;
 }
 
-// A soft round blob, straight alpha.
-SDL_Surface* blobSurface(int size, Uint8 r, Uint8 g, Uint8 b) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* px = static_cast<Uint8*>(s->pixels);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float dx = (x + 0.5f) / size - 0.5f, dy = (y + 0.5f) / size - 0.5f;
-            float d = std::sqrt(dx * dx + dy * dy) * 2.f;
-            Uint8* p = px + y * s->pitch + x * 4;
-            p[0] = r;
-            p[1] = g;
-            p[2] = b;
-            p[3] = Uint8(255.f * std::fmax(0.f, 1.f - d * d));
-        }
-    return s;
-}
-
 std::vector<SDL_Surface*> makeSurfaces() {
     std::vector<SDL_Surface*> s;
     const Uint8 tints[kSpriteTextures][3] = {{240, 90, 90}, {90, 200, 120}, {90, 120, 240}, {230, 200, 80}};
@@ -107,12 +95,6 @@ std::vector<SDL_Surface*> makeSurfaces() {
     s.push_back(blobSurface(32, 255, 255, 255));
     s.push_back(blobSurface(32, 255, 200, 160));
     return s;
-}
-
-void finishGpu() {
-    using Finish = void (*)();
-    static auto fn = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
-    if (fn) fn();
 }
 
 // Video, one hidden window and the engine's renderer, shared by both variants.

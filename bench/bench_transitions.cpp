@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_util.h"
+
 #include <SDL2/SDL.h>
 
 #include <cmath>
@@ -25,30 +27,11 @@
 
 namespace {
 
+using benchutil::blobSurface;
+using benchutil::finishGpu;
+
 constexpr int kWidth = 768, kHeight = 1024, kSprites = 500, kTextures = 4, kSize = 64;
 constexpr float kForever = 1e6f;  // transitions and effects that never end during a run
-
-SDL_Surface* blob(Uint8 r, Uint8 g, Uint8 b) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* px = static_cast<Uint8*>(s->pixels);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            float dx = (x + 0.5f) / kSize - 0.5f, dy = (y + 0.5f) / kSize - 0.5f;
-            float d = std::sqrt(dx * dx + dy * dy) * 2.f;
-            Uint8* p = px + y * s->pitch + x * 4;
-            p[0] = r;
-            p[1] = g;
-            p[2] = b;
-            p[3] = Uint8(255.f * std::fmax(0.f, 1.f - d * d));
-        }
-    return s;
-}
-
-void finishGpu() {
-    using Finish = void (*)();
-    static auto fn = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
-    if (fn) fn();
-}
 
 struct Bench {
     bool ok = false;
@@ -105,7 +88,7 @@ private:
         d.setDesignResolution(stage::Size(768, 1024), stage::ResolutionPolicy::ShowAll);
         d.setRenderer(std::move(r));
         const Uint8 tints[kTextures][3] = {{240, 90, 90}, {90, 200, 120}, {90, 120, 240}, {230, 200, 80}};
-        for (auto& t : tints) textures.push_back(stage::Texture2D::createWithSurface(blob(t[0], t[1], t[2]), "blob"));
+        for (auto& t : tints) textures.push_back(stage::Texture2D::createWithSurface(blobSurface(kSize, t[0], t[1], t[2]), "blob"));
         d.runWithScene(stage::Scene::create());
         d.mainLoop(1.0 / 60.0);
         ok = true;
