@@ -18,7 +18,7 @@ struct Job {
     std::function<void(HttpResponse)> done;
     std::string body;
     std::size_t maxBody = 0;
-    bool overflow = false;
+    bool truncated = false;  // the body went on past maxBody; the rest was not read
     CURL* easy = nullptr;
     char errors[CURL_ERROR_SIZE] = {};
 
@@ -30,8 +30,12 @@ struct Job {
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* job = static_cast<Job*>(user);
     size_t n = size * count;
-    if (job->body.size() + n > job->maxBody) {
-        job->overflow = true;
+    size_t room = job->maxBody - job->body.size();
+    if (n > room) {
+        // Keep what fits and stop reading: the cap guards memory, and the
+        // first bytes are what the reader of an answer looks at.
+        job->body.append(data, room);
+        job->truncated = true;
         return 0;  // aborts the transfer
     }
     job->body.append(data, n);
@@ -139,8 +143,6 @@ private:
                   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
                   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs) == CURLE_OK &&
                   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs) == CURLE_OK &&
-                  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
-                                   static_cast<curl_off_t>(options_.maxBodyBytes)) == CURLE_OK &&
                   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
                   curl_easy_setopt(e, CURLOPT_USERAGENT, "Splishmoor/0.1") == CURLE_OK &&
                   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody) == CURLE_OK &&
@@ -164,14 +166,14 @@ private:
         long status = 0;
         curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
         r.status = status;
-        if (job.overflow || result == CURLE_FILESIZE_EXCEEDED) {
-            r.error = "response body larger than " + std::to_string(options_.maxBodyBytes) + " bytes";
-        } else if (result != CURLE_OK) {
+        bool cut = job.truncated && result == CURLE_WRITE_ERROR;
+        if (result != CURLE_OK && !cut) {
             r.error = job.errors[0] ? job.errors : curl_easy_strerror(result);
         } else if (status < 200 || status > 299) {
             r.error = "HTTP status " + std::to_string(status);
         } else {
             r.succeeded = true;
+            r.truncated = cut;
             r.body = std::move(job.body);
         }
         job.done(std::move(r));

@@ -4,8 +4,9 @@
 // the callback from that thread.
 //
 // Safe defaults: http and https only (redirects too), certificates checked,
-// at most 5 redirects, 5 s to connect and 15 s in all, a body of at most
-// 64 KiB (a longer one is a failed response), no signals.
+// at most 5 redirects, 5 s to connect and 15 s in all, no signals, and at
+// most 64 KiB of a body read: a longer one is cut there, the response still
+// a success (`truncated` says so), and the rest is never downloaded.
 
 #include <cstddef>
 #include <memory>

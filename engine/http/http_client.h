@@ -15,7 +15,8 @@ struct HttpResponse {
     std::string tag;
     bool succeeded = false;   // transport worked and the status was 2xx
     long status = 0;          // HTTP status, 0 when there was none
-    std::string body;         // capped; an oversized body is a failure
+    std::string body;         // at most the back end's cap; see truncated
+    bool truncated = false;   // the body went on past the cap and was cut there
     std::string error;        // why it failed, for the log
 };
 

@@ -82,6 +82,7 @@ struct FetchCase {
     long status;
     size_t bodySize;
     const char* errorPart;  // a piece of the error text, "" when it succeeds
+    bool truncated = false;  // the body was cut at the cap
 };
 
 void PrintTo(const FetchCase& c, std::ostream* os) { *os << c.name; }
@@ -95,6 +96,7 @@ TEST_P(CurlFetch, GivesTheExpectedResponse) {
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.body.size(), c.bodySize);
     EXPECT_EQ(r.tag, "t");
+    EXPECT_EQ(r.truncated, c.truncated);
     if (*c.errorPart) {
         EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << r.error;
     } else {
@@ -113,9 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         FetchCase{"errorStatus", at("/missing"), false, 404, 0, "404"},
         FetchCase{"timeOut", at("/silent"), false, 0, 0, "timed out"},
         FetchCase{"bodyAtTheCap", at("/size/65536"), true, 200, 65536, ""},
-        FetchCase{"bodyOverTheCap", at("/size/65537"), false, 200, 0, "larger than 65536"},
+        // A longer answer is read to the cap and handed on as it was cut.
+        FetchCase{"bodyOverTheCap", at("/size/65537"), true, 200, 65536, "", true},
+        FetchCase{"hugeBodyReadOnlyToTheCap", at("/size/20000000"), true, 200, 65536, "", true},
         FetchCase{"unsizedBodyAtTheCap", at("/stream/65536"), true, 200, 65536, ""},
-        FetchCase{"unsizedBodyOverTheCap", at("/stream/65537"), false, 200, 0, "larger than 65536"},
+        FetchCase{"unsizedBodyOverTheCap", at("/stream/65537"), true, 200, 65536, "", true},
         FetchCase{"redirectFollowed", at("/redirect//good"), true, 200, 5, ""},
         FetchCase{"redirectToFtpRefused", at("/away"), false, 302, 0, "ftp"},
         FetchCase{"redirectLoopBounded", at("/loop"), false, 302, 0, "redirect"},
