@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/http/http_client.h"
+#include "engine/scene/label.h"
 #include "game/app/globals.h"
 #include "game/screens/alert_view.h"
 #include "game/screens/main_screen.h"
@@ -51,20 +52,40 @@ PromoOffer parsePromoBody(const std::string& body) {
     return {dropLastTwo(name), dropLastTwo(package)};
 }
 
+std::string offerDisplayName(const std::string& name) {
+    std::string spaced;
+    spaced.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        unsigned char next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+        if (c < 0x20 || c == 0x7F) {
+            spaced += ' ';
+        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080..U+009F
+            spaced += ' ';
+            ++i;
+        } else {
+            spaced += char(c);
+        }
+    }
+    return stage::Label::sanitizeUtf8(spaced);
+}
+
 bool isApplicationId(const std::string& text) {
     if (text.empty() || text.size() > 255) return false;
     bool segmentStart = true;
+    int segments = 1;
     for (char c : text) {
         if (segmentStart) {
             if (!isAsciiLetter(c)) return false;
             segmentStart = false;
         } else if (c == '.') {
             segmentStart = true;
+            ++segments;
         } else if (!isAsciiLetter(c) && !isAsciiDigit(c) && c != '_') {
             return false;
         }
     }
-    return !segmentStart;  // no empty last segment
+    return !segmentStart && segments >= 2;  // no empty last segment
 }
 
 std::string storeDetailsUrl(const std::string& package) {
@@ -76,34 +97,97 @@ std::string storeDetailsUrl(const std::string& package) {
 
 using splishmoor::kPromoRequestTag;
 
-void MainScreen::startPromoRequest() {
-    stage::HttpClient::instance().get(splishmoor::promoEndpoint(), kPromoRequestTag, this,
-                                      [this](const stage::HttpResponse& response) {
-                                          onHttpRequestCompleted(&stage::HttpClient::instance(), &response);
-                                      });
-}
+namespace {
 
-void MainScreen::onHttpRequestCompleted(stage::HttpClient* /*client*/, const stage::HttpResponse* response) {
-    if (alertopen != 1) return;
+// The once-per-run gate and the log lines of every answer, whether its
+// title screen is still there or not. True when the answer has a body to
+// read an offer from.
+bool admitAnswer(const stage::HttpResponse* response) {
+    if (alertopen != 1) return false;
     alertopen = 1000;  // every later answer of the run is ignored
     stage::log("response");
-    if (!response) return;
+    if (!response) return false;
     if (!response->tag.empty()) stage::log("%s completed", response->tag.c_str());
     if (!response->succeeded || response->body.empty()) {
         stage::log("response failed");
         stage::log("error buffer: %s", response->succeeded ? "empty answer" : response->error.c_str());
-        return;
+        return false;
     }
     std::fputs("Http Test, dump data: ", stdout);
     std::fwrite(response->body.data(), 1, response->body.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+    return true;
+}
 
+}  // namespace
+
+void MainScreen::startPromoRequest() {
+    // The request holds the layer only through its handle, which the layer
+    // clears when it goes: an answer that never comes keeps no departed
+    // title screen alive, and one that comes late still uses the offer up.
+    std::shared_ptr<MainScreen*> handle = handle_;
+    stage::HttpClient::instance().get(splishmoor::promoEndpoint(), kPromoRequestTag, nullptr,
+                                      [handle](const stage::HttpResponse& response) {
+                                          if (MainScreen* title = *handle)
+                                              title->onHttpRequestCompleted(&stage::HttpClient::instance(),
+                                                                            &response);
+                                          else if (admitAnswer(&response))
+                                              stage::log("offer dropped: its title screen has gone");
+                                      });
+}
+
+void MainScreen::onHttpRequestCompleted(stage::HttpClient* /*client*/, const stage::HttpResponse* response) {
+    if (!admitAnswer(response)) return;
     splishmoor::PromoOffer offer = splishmoor::parsePromoBody(response->body);
-    offeredGameName_->applystring(offer.name);
-    gameNameLabel_->setString(offer.name);
+    // One text for both copies of the name; the package is kept as its bytes
+    // came, for the store link's check.
+    std::string name = splishmoor::offerDisplayName(offer.name);
+    offeredGameName_->applystring(name);
+    gameNameLabel_->setString(name);
     packageNameLabel_->setString(offer.package);
-    openAlert();
+    offeredPackage_ = offer.package;
+    offerWhenOnStage();
+}
+
+// The alert opens only over a title screen that runs and is not on its way
+// out: one still moving in keeps the offer until it stands; one leaving
+// drops it, the offer used up unseen.
+void MainScreen::offerWhenOnStage() {
+    switch (titleState_) {
+        case TitleState::Running:
+            openAlert();
+            break;
+        case TitleState::Arriving:
+            offerWaiting_ = true;
+            stage::log("offer kept until the title screen stands");
+            break;
+        case TitleState::Leaving:
+            stage::log("offer dropped: the title screen is leaving");
+            break;
+    }
+}
+
+void MainScreen::onEnterTransitionDidFinish() {
+    stage::Layer::onEnterTransitionDidFinish();
+    titleState_ = TitleState::Running;
+    if (offerWaiting_) {
+        offerWaiting_ = false;
+        openAlert();
+    }
+}
+
+void MainScreen::onExitTransitionDidStart() {
+    leave();
+    stage::Layer::onExitTransitionDidStart();
+}
+
+void MainScreen::leave() {
+    titleState_ = TitleState::Leaving;
+    if (offerWaiting_) {
+        offerWaiting_ = false;
+        stage::log("offer dropped: the title screen is leaving");
+    }
 }
 
 void MainScreen::openAlert() {
@@ -122,9 +206,9 @@ void MainScreen::Home_NO(stage::Ref* /*sender*/) {
     stage::log("Home_NO");
     alertShowing_ = false;
     // The package came over the network: it goes into a store link only
-    // when it is a well-formed application id.
-    const std::string& package = packageNameLabel_->getString();
-    std::string url = splishmoor::storeDetailsUrl(package);
+    // when the bytes received are a well-formed application id (the label
+    // shows them cleaned, which could make another game's id of them).
+    std::string url = splishmoor::storeDetailsUrl(offeredPackage_);
     if (url.empty())
         stage::log("Home_NO: the offered package is not an application id; no store page opened");
     else

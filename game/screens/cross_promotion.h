@@ -18,8 +18,15 @@ struct PromoOffer {
 // a garbled or empty name and package.
 PromoOffer parsePromoBody(const std::string& body);
 
-// Dot-separated segments of ASCII letters, digits and underscores, each
-// starting with a letter, at most 255 characters in all.
+// The offered name as it is shown, the same text in the alert's title and
+// in the game-name label: control characters (NUL, tab, CR, LF, the C1
+// range) become spaces and invalid UTF-8 is dropped.
+std::string offerDisplayName(const std::string& name);
+
+// Two or more dot-separated segments of ASCII letters, digits and
+// underscores, each starting with a letter, at most 255 bytes in all. The
+// check runs on the bytes as received: any other byte (a NUL, an invalid
+// UTF-8 byte) refuses the text.
 bool isApplicationId(const std::string& text);
 
 // The store page of a well-formed application id; empty for anything else.

@@ -49,6 +49,7 @@ stage::Scene* MainScreen::scene() { return splishmoor::sceneWithLayer<MainScreen
 MainScreen* MainScreen::create() { return splishmoor::createLayer<MainScreen>(); }
 
 MainScreen::~MainScreen() {
+    *handle_ = nullptr;
     if (offeredGameName_) offeredGameName_->release();
 }
 
@@ -105,6 +106,7 @@ bool MainScreen::init() {
 
 void MainScreen::onPlayButtonClick(stage::Ref*) {
     splishmoor::clickIfSoundOn();
+    leave();  // from now on no offer opens over this screen
     // A second tap finds play_link pending and changes nothing.
     MoxTimer::MoxScheduleOnce(this, schedule_selector(MainScreen::play_link), 1.5f);
 }

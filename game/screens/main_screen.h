@@ -6,6 +6,8 @@
 // offer (cross_promotion.cpp).
 
 #include <array>
+#include <memory>
+#include <string>
 
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
@@ -33,6 +35,8 @@ public:
     void onMainScreenSoundButtonClick(stage::Ref* sender);
     // The back key ends the game.
     void keyBackClicked() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
 
     // Locks / unlocks the layer's touches and the three buttons.
     void touchOffMethod();
@@ -56,9 +60,16 @@ public:
     stage::Label* packageNameLabel() const { return packageNameLabel_; }
     bool alertShowing() const { return alertShowing_; }
 
+    // Where the title screen is in its life, for the offer: it may open
+    // only while the screen runs.
+    enum class TitleState { Arriving, Running, Leaving };
+    TitleState titleState() const { return titleState_; }
+
 private:
     void startPromoRequest();
     void placeInstruments(bool soundOn);
+    void offerWhenOnStage();
+    void leave();
 
     MoxImage* background_ = nullptr;
     MoxImage* foreground_ = nullptr;
@@ -74,4 +85,10 @@ private:
     stage::Label* packageNameLabel_ = nullptr;
     MoxString* offeredGameName_ = nullptr;  // retained
     bool alertShowing_ = false;
+    std::string offeredPackage_;  // the package's bytes as they came
+    TitleState titleState_ = TitleState::Arriving;
+    bool offerWaiting_ = false;   // an answer came while the screen moved in
+    // What the cross-promotion request holds instead of the layer: cleared
+    // when the layer goes.
+    std::shared_ptr<MainScreen*> handle_ = std::make_shared<MainScreen*>(this);
 };

@@ -15,11 +15,13 @@
 #include "game/screens/cross_promotion.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/select_character.h"
+#include "game/toolkit/mox_navigation.h"
 #include "screens_fixture.h"
 
 using namespace stage;
 using screenstest::ScreensTest;
 using splishmoor::isApplicationId;
+using splishmoor::resetGlobals;
 using splishmoor::parsePromoBody;
 using splishmoor::storeDetailsUrl;
 
@@ -77,13 +79,24 @@ TEST_P(ApplicationId, GoesIntoTheStoreLinkOnlyWhenWellFormed) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ApplicationId,
                          ::testing::Values(IdCase{"com.fun.zoo", true}, IdCase{"Com.Fun_2.z9", true},
-                                           IdCase{"zoo", true}, IdCase{"", false}, IdCase{"com..zoo", false},
+                                           IdCase{"zoo", false}, IdCase{"bubblepop", false}, IdCase{"", false},
+                                           IdCase{"com..zoo", false},
                                            IdCase{".com.zoo", false}, IdCase{"com.zoo.", false},
                                            IdCase{"com.1zoo", false}, IdCase{"_com.zoo", false},
                                            IdCase{"com.zoo&referrer=x", false}, IdCase{"com.zoo/../x", false},
                                            IdCase{"com.zoo\n", false}, IdCase{"com.z\xc3\xb6o", false},
-                                           IdCase{"a" + std::string(254, 'b'), true},
-                                           IdCase{"a" + std::string(255, 'b'), false}));
+                                           IdCase{"com.exa\xffmple.x", false},
+                                           IdCase{std::string("com.exa\0mple.x", 15), false},
+                                           IdCase{"a." + std::string(253, 'b'), true},
+                                           IdCase{"a." + std::string(254, 'b'), false}));
+
+TEST(OfferDisplayName, ShowsControlCharactersAsSpacesAndDropsInvalidBytes) {
+    using splishmoor::offerDisplayName;
+    EXPECT_EQ(offerDisplayName(std::string("Nul\0Name", 8)), "Nul Name");
+    EXPECT_EQ(offerDisplayName("Two\r\nLines\tand\x7f more"), "Two  Lines and  more");
+    EXPECT_EQ(offerDisplayName("C1\xc2\x85here"), "C1 here");
+    EXPECT_EQ(offerDisplayName("Caf\xc3\xa9 \xff\xfeZoo"), "Caf\xc3\xa9 Zoo");
+}
 
 // --- the title screen's offer ---------------------------------------------------------------
 
@@ -248,6 +261,49 @@ TEST_F(Offer, OnlyTheFirstAnswerOfTheRunIsHandled) {
     EXPECT_EQ(handled, 1);
 }
 
+// Package bytes that a cleaning would turn into another game's id are
+// refused as they came.
+struct PackageCase {
+    const char* name;
+    std::string package;
+};
+
+class OfferPackage : public Offer, public ::testing::WithParamInterface<PackageCase> {};
+
+TEST_P(OfferPackage, OutsideTheAllowedBytesOpensNothing) {
+    boot();
+    answer(R"({"name":"Odd","pack":")" + GetParam().package + R"("})");
+    frames(1);
+    ASSERT_NE(alert(), nullptr);
+    tapAlertButton(alert()->button1());
+    EXPECT_TRUE(urls().empty()) << GetParam().name;
+    EXPECT_TRUE(logged("Home_NO: the offered package is not an application id; no store page opened"));
+    EXPECT_TRUE(buttonsEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OfferPackage,
+                         ::testing::Values(PackageCase{"an invalid UTF-8 byte", "com.exa\xffmple.x"},
+                                           PackageCase{"a NUL byte", std::string("com.exa\0mple.x", 15)},
+                                           PackageCase{"one segment", "bubblepop"}));
+
+TEST_F(Offer, BothCopiesOfTheNameShowTheSameText) {
+    boot();
+    answer(std::string("{\"name\":\"Nul\0Name\",\"pack\":\"com.a.b\"}", 35));
+    frames(1);
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->titleLabel()->getString(), "Nul Name");
+    EXPECT_EQ(title()->gameNameLabel()->getString(), "Nul Name");
+}
+
+TEST_F(Offer, ALineBreakInTheNameKeepsTheTitleOnOneLine) {
+    boot();
+    answer("{\"name\":\"Zoo\r\nFun\",\"pack\":\"com.a.b\"}");
+    frames(1);
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->titleLabel()->getString(), "Zoo  Fun");
+    EXPECT_EQ(alert()->titleLabel()->lines().size(), 1u);
+}
+
 TEST_F(Offer, AnAnswerAfterTheTitleWasLeftIsConsumedUnseen) {
     boot();
     show(SelectCharacter::scene());
@@ -255,13 +311,74 @@ TEST_F(Offer, AnAnswerAfterTheTitleWasLeftIsConsumedUnseen) {
     frames(2);
     EXPECT_EQ(running(), "SelectCharacter");
     EXPECT_EQ(alertopen, 1000);
-    EXPECT_TRUE(logged("on openalert methid"));
+    EXPECT_TRUE(logged("response"));
+    EXPECT_TRUE(logged("offer dropped: its title screen has gone"));
+    EXPECT_FALSE(logged("on openalert methid"));
     EXPECT_EQ(HttpClient::instance().pending(), 0u);
     // Nothing is offered again on the next title screen.
     show(MainScreen::scene());
     answer(kGoodBody);
     frames(1);
     EXPECT_EQ(alert(), nullptr);
+}
+
+TEST_F(Offer, AnUnansweredRequestKeepsNoDepartedTitleAlive) {
+    boot();
+    auto visit = [&] {
+        show(SelectCharacter::scene());
+        show(MainScreen::scene());
+        show(SelectCharacter::scene());
+        frames(1);
+        return Ref::liveObjects();
+    };
+    visit();  // caches filled
+    long before = visit();
+    for (int i = 0; i < 4; ++i) visit();
+    EXPECT_EQ(Ref::liveObjects(), before);
+    EXPECT_EQ(HttpClient::instance().pending(), 7u) << "the requests themselves are still out";
+}
+
+// The alert opens only over a title screen that runs and is not leaving.
+TEST_F(Offer, AnAnswerWhileTheTitleLeavesIsDroppedNeverFlashed) {
+    struct Moment {
+        const char* name;
+        double afterPlay;  // seconds from the play tap to the answer
+    };
+    for (Moment m : {Moment{"while play waits to lead on", 0.5}, Moment{"during the move-out", 2.0}}) {
+        SCOPED_TRACE(m.name);
+        resetGlobals();
+        show(MainScreen::scene());
+        clearTrace();
+        tap(390, 292);
+        seconds(m.afterPlay);
+        answer(kGoodBody);
+        frames(1);
+        EXPECT_EQ(alertopen, 1000);
+        EXPECT_TRUE(logged("offer dropped: the title screen is leaving"));
+        EXPECT_FALSE(logged("on openalert methid"));
+        seconds(3.2);
+        EXPECT_EQ(running(), "SelectCharacter");
+    }
+}
+
+TEST_F(Offer, AnAnswerWhileTheTitleMovesInWaitsUntilItStands) {
+    boot();
+    show(SelectCharacter::scene());
+    answer(kGoodBody);  // the first title's answer, gone unseen
+    frames(1);
+    alertopen = 1;      // as if that one were still to come
+    clearTrace();
+    MoxNavigation::presentView(MainScreen::scene(), MoveInFromLeft, 1.5f);
+    seconds(0.5);
+    answer(kGoodBody);
+    frames(1);
+    EXPECT_TRUE(logged("offer kept until the title screen stands"));
+    EXPECT_FALSE(logged("on openalert methid"));
+    seconds(1.2);
+    ASSERT_EQ(running(), "MainScreen");
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->titleLabel()->getString(), "Zoo Fun");
+    EXPECT_TRUE(buttonsDisabled());
 }
 
 // --- the real client against a loopback server ---------------------------------------------
