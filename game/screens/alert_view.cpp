@@ -6,6 +6,9 @@
 
 namespace {
 constexpr const char* kFont = "angrybirdsregular";
+// The title keeps clear of the body's corner ornaments by this much on
+// each side; a wider title is scaled down to the room between them.
+constexpr float kTitleMargin = 78.f;
 }
 
 AlertView* AlertView::create(const std::string& title, const std::string& message, const std::string& button1Text,
@@ -64,6 +67,9 @@ bool AlertView::initWithTitle(const std::string& title, const std::string& messa
 
     titleLabel_ = stage::Label::create(title, kFont, 35);
     titleLabel_->setPosition(bodySize.width / 2, bodySize.height - 40);
+    float room = bodySize.width - 2 * kTitleMargin;
+    float titleWidth = titleLabel_->getContentSize().width;
+    if (room > 0 && titleWidth > room) titleLabel_->setScale(room / titleWidth);
     body_->addChild(titleLabel_);
     messageLabel_ = stage::Label::create(message, kFont, 30, bodySize.width - 20, stage::TextAlignment::Center);
     messageLabel_->setPosition(bodySize.width / 2, bodySize.height - 130);

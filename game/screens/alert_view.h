@@ -2,7 +2,8 @@
 // The game's two-button alert: a dimmed background that swallows taps, a
 // framed body that pops in, a title, a wrapped message and two labelled
 // buttons. A button calls back into its owner and then removes the alert.
-// Sizes and distances are in points.
+// Sizes and distances are in points. The title is one line at size 35; one
+// too wide for the body is scaled down to fit between its corner ornaments.
 
 #include <string>
 

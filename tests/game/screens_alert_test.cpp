@@ -1,5 +1,6 @@
 // The alert: its pop, the dimmer that swallows taps, and one answer per
 // alert, after which it takes itself away.
+#include "engine/scene/label.h"
 #include "game/screens/alert_view.h"
 #include "game/toolkit/mox_button.h"
 #include "screens_fixture.h"
@@ -102,5 +103,35 @@ TEST_F(Alert, ASecondTapBeforeTheAlertIsGoneCallsNothing) {
     EXPECT_EQ(owner.calls[0].first, 1);
     EXPECT_EQ(host->getChildrenCount(), 1u) << "only the button beneath is left";
 }
+
+struct TitleCase {
+    const char* name;
+    std::string title;
+    bool scaled;
+};
+
+class AlertTitle : public Alert, public ::testing::WithParamInterface<TitleCase> {};
+
+// A short title keeps its size; a long one is scaled to the room between
+// the body's corner ornaments (78 points in from each side).
+TEST_P(AlertTitle, StaysInsideTheBody) {
+    const TitleCase& c = GetParam();
+    auto* a = AlertView::create(c.title, "m", "OK", "Cancel", &owner, callfuncO_selector(Owner::first),
+                                callfuncO_selector(Owner::second));
+    host->addChild(a, 100);
+    seconds(0.4);
+    Label* t = a->titleLabel();
+    EXPECT_EQ(t->getFontSize(), 35.f);
+    float room = a->body()->getContentSize().width - 156;
+    float shown = t->getContentSize().width * t->getScaleX();
+    EXPECT_LE(shown, room + 0.01f) << c.name;
+    EXPECT_EQ(t->getScaleX() < 1.f, c.scaled) << c.name;
+    EXPECT_FLOAT_EQ(t->getScaleX(), t->getScaleY());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AlertTitle,
+                         ::testing::Values(TitleCase{"short", "Zoo Fun", false},
+                                           TitleCase{"35 characters", "Super Happy Bubble Bath Adventure 2", true},
+                                           TitleCase{"wide letters", std::string(30, 'W'), true}));
 
 }  // namespace
