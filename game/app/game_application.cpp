@@ -28,6 +28,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (mainbgsound == 1 && tempsound != 0) {
         MoxSound::playMusic("BG.m4a", true);
         MoxSound::applyMusicVolume(0.5f);
+    } else if (mainbgsound == 1) {
+        // A run started with the switch off has its music waiting, paused,
+        // so the first switch to on (which resumes it) is heard.
+        MoxSound::playMusic("BG.m4a", true);
+        MoxSound::pauseMusic();
+        MoxSound::applyMusicVolume(0.5f);
     }
     director.runWithScene(scene);
     return true;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_engine.h"
+#include "engine/base/file_utils.h"
 #include "engine/director/director.h"
 #include "engine/fixture.h"
 #include "engine/scene/sprite.h"
@@ -65,12 +67,24 @@ TEST_F(AppTest, FirstSurfaceLaunchesTheTitleWithTheMusic) {
     EXPECT_DOUBLE_EQ(d.getAnimationInterval(), 1.0 / 60.0);
 }
 
-TEST_F(AppTest, WithTheSwitchOffTheLaunchStartsNoMusic) {
+TEST_F(AppTest, WithTheSwitchOffTheMusicWaitsPausedForTheFirstSwitchOn) {
+    FileUtils::setSearchPaths({SPLISHMOOR_ASSET_DIR});
     tempsound = 0;
     splishmoor::rendererInit(768, 1024);
     frames(1);
     EXPECT_EQ(runningLayer(), "MainScreen");
-    EXPECT_TRUE(audio().empty());
+    EXPECT_EQ(audio(), (std::vector<std::string>{"music play BG.m4a loop", "music pause", "music volume 0.5"}));
+    EXPECT_FALSE(AudioEngine::instance().isMusicPlaying());
+    Trace::clearCaptured();
+    // The title's sound switch: on resumes the track that waits.
+    auto& d = Director::instance();
+    d.queueInput({InputEvent::TouchBegan, 0, d.convertToUI({145, 115})});
+    d.queueInput({InputEvent::TouchEnded, 0, d.convertToUI({145, 115})});
+    frames(1);
+    EXPECT_EQ(tempsound, 1);
+    EXPECT_EQ(audio(), (std::vector<std::string>{"effect play Object Select.m4a", "music resume"}));
+    EXPECT_TRUE(AudioEngine::instance().isMusicPlaying());
+    FileUtils::setSearchPaths({});
 }
 
 class Observer : public Ref {
