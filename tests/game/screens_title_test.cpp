@@ -91,6 +91,18 @@ TEST_F(Title, TheSwitchGoesOffSilentlyAndOnWithAClick) {
     EXPECT_EQ(audio(), (std::vector<std::string>{"effect play Object Select.m4a", "music resume"}));
 }
 
+TEST_F(Title, TheInstrumentsStandWholeSideBySide) {
+    boot();
+    seconds(1.1);
+    for (int i = 0; i + 1 < 4; ++i) {
+        MoxImage* a = title()->instrument(i);
+        MoxImage* b = title()->instrument(i + 1);
+        float aRight = a->getPositionX() + a->getContentSize().width * a->getScaleX() / 2;
+        float bLeft = b->getPositionX() - b->getContentSize().width * b->getScaleX() / 2;
+        EXPECT_LT(aRight, bLeft) << "instruments " << i + 1 << " and " << i + 2 << " overlap";
+    }
+}
+
 TEST_F(Title, SwitchedOffDuringTheBounceTheIconsStayAway) {
     boot();
     seconds(0.7);  // mid-bounce

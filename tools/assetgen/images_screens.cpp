@@ -25,7 +25,9 @@ constexpr int kTitleW = 620, kTitleH = 230;
 constexpr int kPlayW = 280, kPlayH = 132;
 constexpr int kMoreW = 190, kMoreH = 100;
 constexpr int kMainSound = 120;
-constexpr int kInstrumentW = 44, kInstrumentH = 64;
+// The title spaces the instruments 35 units apart: each is drawn narrower
+// than that, so neighbours stand whole side by side.
+constexpr int kInstrumentW = 32, kInstrumentH = 64;
 constexpr int kBackSize = 100;
 // Rhino eyes at (260, 343) and Elephant eyes at (273, 350) in their buttons.
 constexpr int kRhinoCardW = 520, kElephantCardW = 546, kCardH = 440;
@@ -313,66 +315,67 @@ void instrument(Canvas& c, int n) {
     switch (n) {
         case 1: {  // drum with two sticks
             setColor(cr, pal::darkWood);
-            cairo_set_line_width(cr, 5);
-            cairo_move_to(cr, 8, 6);
-            cairo_line_to(cr, 26, 30);
-            cairo_move_to(cr, 36, 6);
-            cairo_line_to(cr, 18, 30);
+            cairo_set_line_width(cr, 4);
+            cairo_move_to(cr, 5, 6);
+            cairo_line_to(cr, cx + 5, 30);
+            cairo_move_to(cr, kInstrumentW - 5, 6);
+            cairo_line_to(cr, cx - 5, 30);
             cairo_stroke(cr);
-            roundedRectPath(cr, 5, 30, 34, 30, 8);
-            paintShape(cr, {.fill = pal::red, .width = line::small, .shade = 4});
-            ellipsePath(cr, cx, 31, 17, 6);
+            roundedRectPath(cr, 3, 30, kInstrumentW - 6, 30, 7);
+            paintShape(cr, {.fill = pal::red, .width = line::small, .shade = 3});
+            ellipsePath(cr, cx, 31, cx - 3, 5);
             paintShape(cr, {.fill = pal::cream, .width = line::small, .shade = 0,
                             .line = pal::outlineOf(pal::red)});
             setColor(cr, pal::sun);
             cairo_set_line_width(cr, 3);
-            cairo_move_to(cr, 9, 40);
-            cairo_line_to(cr, 22, 55);
-            cairo_line_to(cr, 35, 40);
+            cairo_move_to(cr, 7, 40);
+            cairo_line_to(cr, cx, 54);
+            cairo_line_to(cr, kInstrumentW - 7, 40);
             cairo_stroke(cr);
             break;
         }
         case 2: {  // maraca
-            roundedRectPath(cr, cx - 4, 34, 8, 26, 4);
+            roundedRectPath(cr, cx - 3.5, 34, 7, 26, 3.5);
             paintShape(cr, {.fill = pal::wood, .width = line::small, .shade = 2});
-            ellipsePath(cr, cx, 22, 17, 19);
-            paintShape(cr, {.fill = pal::sun, .width = line::small, .shade = 5});
+            ellipsePath(cr, cx, 21, cx - 3, 17);
+            paintShape(cr, {.fill = pal::sun, .width = line::small, .shade = 4});
             for (double a : {0.0, 2.1, 4.2}) {
                 cairo_new_path(cr);
-                cairo_arc(cr, cx + 8 * std::cos(a), 22 + 8 * std::sin(a), 3, 0, 2 * kPi);
+                cairo_arc(cr, cx + 6 * std::cos(a), 21 + 7 * std::sin(a), 2.5, 0, 2 * kPi);
                 setColor(cr, pal::coral);
                 cairo_fill(cr);
             }
-            highlight(cr, cx - 6, 14, 5, 3, 0.8);
+            highlight(cr, cx - 5, 13, 4, 3, 0.8);
             break;
         }
         case 3: {  // bell with a bow
             cairo_new_path(cr);
-            cairo_move_to(cr, cx - 18, 50);
-            cairo_curve_to(cr, cx - 14, 44, cx - 14, 18, cx, 16);
-            cairo_curve_to(cr, cx + 14, 18, cx + 14, 44, cx + 18, 50);
+            cairo_move_to(cr, cx - 13, 50);
+            cairo_curve_to(cr, cx - 10, 44, cx - 10, 18, cx, 16);
+            cairo_curve_to(cr, cx + 10, 18, cx + 10, 44, cx + 13, 50);
             cairo_close_path(cr);
-            paintShape(cr, {.fill = pal::amber, .width = line::small, .shade = 5});
-            ellipsePath(cr, cx, 54, 6, 6);
+            paintShape(cr, {.fill = pal::amber, .width = line::small, .shade = 4});
+            ellipsePath(cr, cx, 54, 5, 5);
             paintShape(cr, {.fill = pal::sun, .width = line::small, .shade = 0});
             for (int s : {-1, 1}) {
-                petalPath(cr, cx, 14, 15, 11, s * 1.6);
+                petalPath(cr, cx, 14, 11, 9, s * 1.6);
                 paintShape(cr, {.fill = pal::rose, .width = line::small * 0.8, .shade = 2});
             }
-            highlight(cr, cx - 6, 30, 3, 7, 0.7);
+            highlight(cr, cx - 4, 30, 2.5, 7, 0.7);
             break;
         }
         default: {  // two joined notes
-            roundedRectPath(cr, 14, 10, 24, 8, 3);
+            const double left = 12.5, right = 27;  // the stems
+            roundedRectPath(cr, left, 10, right - left, 7, 3);
             paintShape(cr, {.fill = pal::purple, .width = line::small, .shade = 0});
-            for (double x : {14.0, 38.0}) {
-                roundedRectPath(cr, x - 3, 12, 6, 36, 3);
+            for (double x : {left, right}) {
+                roundedRectPath(cr, x - 2.5, 12, 5, 36, 2.5);
                 paintShape(cr, {.fill = pal::purple, .width = line::small * 0.8, .shade = 0});
             }
-            for (double x : {8.0, 32.0}) {
-                ellipsePath(cr, x, 50, 10, 8);
+            for (double x : {left - 4.5, right - 4.5}) {
+                ellipsePath(cr, x, 50, 6, 6);
                 paintShape(cr, {.fill = pal::purple, .width = line::small, .shade = 3});
-                highlight(cr, x - 3, 47, 3, 2, 0.7);
+                highlight(cr, x - 2, 47.5, 2.5, 1.8, 0.7);
             }
             break;
         }
