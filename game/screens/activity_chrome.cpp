@@ -94,6 +94,16 @@ void ActivityChrome::buildChromeWith(const Callbacks& cb) {
     settingsItem = chromeButton(this, "setting.png", cb.settings, kDrawerX, kDrawerY, &settingsMenu);
 }
 
+void ActivityChrome::onExitTransitionDidStart() {
+    sounds.stopAll();
+    stage::Layer::onExitTransitionDidStart();
+}
+
+void ActivityChrome::onExit() {
+    sounds.stopAll();
+    stage::Layer::onExit();
+}
+
 void ActivityChrome::keyBackClicked() { stage::Director::instance().replaceScene(MainScreen::scene()); }
 
 MoxTransition ActivityChrome::previousTransition() const { return MoveInFromLeft; }
@@ -169,9 +179,9 @@ void ActivityChrome::leave(Leave way) {
     if (soundIsOn()) {
         if (clicksBeforeStopping()) {
             clickIfSoundOn();
-            stopOwnSounds();
+            sounds.stopOnLeave();
         } else {
-            stopOwnSounds();
+            sounds.stopOnLeave();
             clickIfSoundOn();
         }
     }
@@ -211,12 +221,6 @@ void BathChrome::buildChrome() {
     buildChromeWith(cb);
 }
 
-void BathChrome::stopOwnSounds() {
-    MoxSound::stopEffect(whaleSoundId);
-    MoxSound::stopEffect(duckSoundId);
-    MoxSound::stopEffect(showerSoundId);
-}
-
 void CareChrome::buildChrome() {
     Callbacks cb;
     cb.next = menu_selector(CareChrome::next_screen_Care);
@@ -253,10 +257,12 @@ void PlayChrome::buildChrome() {
     buildChromeWith(cb);
 }
 
-void PlayChrome::stopOwnSounds() {
-    for (unsigned int id : {trainSoundId, plane1SoundId, plane2SoundId, rollerSoundId, rocketSoundId,
-                            helicopterSoundId, carSoundId})
-        MoxSound::stopEffect(id);
+PlayChrome::PlayChrome(int character) : ActivityChrome(character, splishmoor::kPlayPhase) {
+    for (kit::SceneSound* s :
+         {&trainSound, &plane1Sound, &plane2Sound, &rollerSound, &rocketSound, &helicopterSound, &carSound}) {
+        sounds.track(*s);
+        sounds.stopWhenLeaving(*s);
+    }
 }
 
 bool ActivityChrome::initWithBackground(const char* file) {

@@ -11,6 +11,7 @@
 // from its phase base and calls buildChrome() last in init().
 
 #include "engine/scene/layer.h"
+#include "game/activities/common/scene_sounds.h"
 #include "engine/scene/scene.h"
 #include "game/toolkit/mox_button.h"
 #include "game/toolkit/mox_image.h"
@@ -48,6 +49,14 @@ public:
     int drawerTarget = 0;
     int drawerSettled = 0;
     int chromeActive = 0;
+
+    // The scene's lasting sounds: the scene registers them, the buttons stop
+    // those it named for leaving, and leaving by any way stops every loop.
+    kit::SceneSounds sounds;
+
+    // Leaving the scene, whichever way, ends its looping sounds.
+    void onExitTransitionDidStart() override;
+    void onExit() override;
 
     // Next is absent (null) in the play scenes.
     MoxButtonImage* nextItem = nullptr;
@@ -93,8 +102,6 @@ protected:
     void chromeNext();
     void chromeSound();
 
-    // The scene's own sounds, stopped on leaving while sound is on.
-    virtual void stopOwnSounds() {}
     // Whether leaving plays the click before stopping them (else after).
     virtual bool clicksBeforeStopping() const { return false; }
     // The transition of the previous button.
@@ -122,16 +129,9 @@ public:
     void setting_Bath(stage::Ref*) { chromeSettings(); }
     void timer_Setting_Clicked_Bath(float) { chromeSettingsTimer(); }
 
-    // The bath's looping sounds that the chrome stops on leaving; the bath
-    // content keeps their ids here.
-    unsigned int whaleSoundId = 0;
-    unsigned int duckSoundId = 0;
-    unsigned int showerSoundId = 0;
-
 protected:
     explicit BathChrome(int character) : ActivityChrome(character, splishmoor::kBathPhase) {}
     void buildChrome();
-    void stopOwnSounds() override;
 };
 
 class CareChrome : public ActivityChrome {
@@ -173,18 +173,10 @@ public:
     void setting_Play_With_Toy(stage::Ref*) { chromeSettings(); }
     void timer_Setting_Clicked_Play_With_Toy(float) { chromeSettingsTimer(); }
 
-    // The seven looping toy sounds that the chrome stops on leaving; the
-    // play content keeps their ids here.
-    unsigned int trainSoundId = 0;
-    unsigned int plane1SoundId = 0;
-    unsigned int plane2SoundId = 0;
-    unsigned int rollerSoundId = 0;
-    unsigned int rocketSoundId = 0;
-    unsigned int helicopterSoundId = 0;
-    unsigned int carSoundId = 0;
+    // The seven looping toy sounds, which the chrome stops on leaving.
+    kit::SceneSound trainSound, plane1Sound, plane2Sound, rollerSound, rocketSound, helicopterSound, carSound;
 
 protected:
-    explicit PlayChrome(int character) : ActivityChrome(character, splishmoor::kPlayPhase) {}
+    explicit PlayChrome(int character);
     void buildChrome();
-    void stopOwnSounds() override;
 };

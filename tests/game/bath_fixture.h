@@ -8,7 +8,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/base/log.h"
 #include "engine/base/trace.h"
 #include "engine/director/director.h"
+#include "engine/director/tree_dump.h"
 #include "engine/fixture.h"
 #include "engine/scene/particle_system.h"
 #include "game/activities/bath/bath_view.h"
@@ -76,10 +79,26 @@ protected:
         bath = static_cast<BathView*>(stage::Director::instance().getRunningScene()->getChildren().front());
     }
     void TearDown() override {
+        writeTrace();
         stage::setLogQuiet(false);
         stage::FileUtils::setSearchPaths({});
         EngineTest::TearDown();
         std::filesystem::remove_all(dir_);
+    }
+
+    // With SPLISHMOOR_TEST_TRACE_DIR set, each test's trace and its final
+    // node tree are written there as <suite>.<test>.jsonl, so two builds can
+    // be compared event for event.
+    static void writeTrace() {
+        const char* dir = std::getenv("SPLISHMOOR_TEST_TRACE_DIR");
+        if (!dir) return;
+        stage::traceRunningSceneTree();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        std::ofstream out(std::filesystem::path(dir) / (name + ".jsonl"));
+        for (const std::string& line : stage::Trace::captured()) out << line << '\n';
     }
 
     void image(const std::string& name, int w, int h) {

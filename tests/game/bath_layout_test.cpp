@@ -18,13 +18,13 @@ TEST_F(BathTest, TheCharacterStandsBetweenTheTubHalvesUnderTheShelfAndTheHand) {
     EXPECT_EQ(background->describeFile(), "Phase1_BG.png");
     std::vector<stage::Node*> bottomToTop = {background,       bath->tubBack,    bath->bodyLayer,
                                              bath->tubWater,   bath->tubFront,   bath->shelfStrip,
-                                             bath->hintHand};
+                                             bath->hint.node()};
     for (size_t i = 1; i < bottomToTop.size(); ++i)
         EXPECT_LT(drawIndex(bath, bottomToTop[i - 1]), drawIndex(bath, bottomToTop[i])) << i;
     EXPECT_EQ(bath->shelfStrip->getZOrder(), 5);
-    EXPECT_EQ(bath->hintHand->getZOrder(), 6);
+    EXPECT_EQ(bath->hint.node()->getZOrder(), 6);
     // Inside the breathing layer: body, face, eyes; the drops over the head.
-    EXPECT_EQ(bath->body->getParent(), bath->limbLayer);
+    EXPECT_EQ(bath->body[0]->getParent(), bath->limbLayer);
     EXPECT_EQ(bath->shampooDrops->getZOrder(), 7);
     EXPECT_EQ(bath->hairLayer->getZOrder(), 1);
     EXPECT_EQ(bath->hairLayer->getRotation(), -10);
@@ -37,14 +37,14 @@ TEST_F(BathTest, StartsWithTheLatherHiddenTheToysParkedAndTheShelfSliding) {
         EXPECT_EQ(bath->bodyLather(k)->getPosition(), bath->bodyLather((k - 1) % 3 + 1)->getPosition()) << k;
     EXPECT_EQ(bath->bodyLather(60)->getPosition(), stage::Vec2(500, 140));
     EXPECT_EQ(bath->headLather(6)->getPosition(), stage::Vec2(290, 640));
-    EXPECT_EQ(bath->toy2->getPositionX(), 460000);
-    EXPECT_EQ(bath->toy3->getPositionX(), 4000000);
-    EXPECT_FALSE(bath->toy1->isVisible());
-    EXPECT_EQ(bath->face->describeFile(), "SAD_FACE.png");
+    EXPECT_EQ(bath->toy(2)->getPositionX(), 460000);
+    EXPECT_EQ(bath->toy(3)->getPositionX(), 4000000);
+    EXPECT_FALSE(bath->toy(1)->isVisible());
+    EXPECT_EQ(bath->face()->describeFile(), "SAD_FACE.png");
     EXPECT_GT(bath->shelfStrip->getPositionX(), -1536);
     EXPECT_LT(bath->shelfStrip->getPositionX(), 0);
     EXPECT_EQ(bath->shelfPage, 1);
-    EXPECT_EQ(bath->hintHand->getPositionY(), 180) << "the tap hint";
+    EXPECT_EQ(bath->hint.node()->getPositionY(), 180) << "the tap hint";
     seconds(2);
     EXPECT_EQ(bath->shelfStrip->getPositionX(), 0);
 }

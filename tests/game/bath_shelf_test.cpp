@@ -39,8 +39,8 @@ TEST_P(BathSnapping, SnapsToTheTablePage) {
     seconds(0.3);
     EXPECT_EQ(bath->shelfStrip->getPositionX(), c.endX);
     EXPECT_EQ(bath->shelfPage, c.endPage);
-    EXPECT_EQ(bath->shelfDragArmed, 0);
-    EXPECT_EQ(bath->toolHeld, 0);
+    EXPECT_EQ(bath->shelfDrag, bath::ShelfDrag::Idle);
+    EXPECT_EQ(bath->toolHeld, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, BathSnapping,
@@ -60,17 +60,17 @@ TEST_F(BathShelf, ATapOnTheShelfSnapsBackToItsPage) {
 
 TEST_F(BathShelf, ASwipeDropsThePickedTool) {
     down(150, 60);
-    ASSERT_EQ(bath->selectedTool, 2);
+    ASSERT_EQ(bath->selectedTool, bath::Tool::Soap);
     move(180, 50);
-    EXPECT_EQ(bath->selectedTool, 0);
-    EXPECT_EQ(bath->toolHeld, 10) << "until the touch ends";
+    EXPECT_EQ(bath->selectedTool, bath::Tool::None);
+    EXPECT_EQ(bath->toolHeld, true) << "until the touch ends";
     EXPECT_EQ(bath->shelfStrip->getPositionX(), 30);
     move(180, 400);
     EXPECT_EQ(bath->soap->getPosition(), stage::Vec2(150, 60)) << "the strip is between pages: no tool moves";
     up(180, 400);
     seconds(0.3);
     EXPECT_EQ(bath->shelfStrip->getPositionX(), 0);
-    EXPECT_EQ(bath->toolHeld, 0);
+    EXPECT_EQ(bath->toolHeld, false);
     EXPECT_EQ(visibleLather(), 0);
 }
 
@@ -120,10 +120,10 @@ TEST_F(BathShelf, TheShowerIsGrabbedOutsideTheNextButtonCorner) {
     for (Case c : {Case{440, 1000, 1}, Case{449, 830, 1}, Case{450, 830, 0}, Case{500, 829, 1}, Case{500, 900, 0},
                    Case{600, 1000, 0}}) {
         down(c.x, c.y);
-        EXPECT_EQ(bath->selectedTool, c.grabbed) << c.x << ", " << c.y;
-        EXPECT_EQ(bath->showerHeld, 10 * c.grabbed) << c.x << ", " << c.y;
+        EXPECT_EQ(bath->selectedTool, bath::Tool(c.grabbed)) << c.x << ", " << c.y;
+        EXPECT_EQ(bath->showerHeld, c.grabbed == 1) << c.x << ", " << c.y;
         up(c.x, c.y);
-        EXPECT_EQ(bath->selectedTool, 0);
+        EXPECT_EQ(bath->selectedTool, bath::Tool::None);
     }
 }
 
@@ -132,18 +132,18 @@ TEST_F(BathShelf, TheShowerIsGrabbedOutsideTheNextButtonCorner) {
 TEST_F(BathShelf, TheEyeTouchFreezesTheScenesTimers) {
     tap(157, 212);
     down(380, 580);
-    EXPECT_EQ(bath->eyeBlink->describeFile(), "EYE5.png");
+    EXPECT_EQ(bath->eyeBlink()->describeFile(), "EYE5.png");
     float scale = bath->bodyLayer->getScaleX();
     seconds(1);
     EXPECT_NE(bath->bodyLayer->getScaleX(), scale) << "breathing goes on";
     seconds(3);
     EXPECT_EQ(bath->tubFilled, 0);
     move(200, 800);
-    EXPECT_EQ(bath->eyeBlink->describeFile(), "EYE1.png") << "outside the eye area the eyes open";
+    EXPECT_EQ(bath->eyeBlink()->describeFile(), "EYE1.png") << "outside the eye area the eyes open";
     move(380, 600);
-    EXPECT_EQ(bath->eyeBlink->describeFile(), "EYE5.png");
+    EXPECT_EQ(bath->eyeBlink()->describeFile(), "EYE5.png");
     up(380, 600);
-    EXPECT_EQ(bath->eyeBlink->describeFile(), "EYE1.png");
+    EXPECT_EQ(bath->eyeBlink()->describeFile(), "EYE1.png");
     seconds(2.8);
     EXPECT_EQ(bath->tubFilled, 0);
     seconds(0.3);
@@ -157,7 +157,7 @@ TEST_F(BathShelf, ACancelledEyeTouchUnfreezesTheTimers) {
     down(380, 580);
     seconds(1);
     touch(stage::InputEvent::TouchCancelled, 380, 580);
-    EXPECT_EQ(bath->eyeBlink->describeFile(), "EYE1.png");
+    EXPECT_EQ(bath->eyeBlink()->describeFile(), "EYE1.png");
     seconds(3.2);
     EXPECT_EQ(bath->tubFilled, 1);
 }
@@ -165,11 +165,11 @@ TEST_F(BathShelf, ACancelledEyeTouchUnfreezesTheTimers) {
 TEST_F(BathShelf, TheEyesFollowTheFingerAndReturnToRest) {
     down(100, 300);
     move(740, 980);
-    EXPECT_NEAR(bath->leftEyeball->getPositionX(), 340 + 0.03f * 400, 1e-3);
-    EXPECT_NEAR(bath->rightEyeball->getPositionY(), 590 + 0.03f * 390, 1e-3);
+    EXPECT_NEAR(bath->rig.leftEyeball()->getPositionX(), 340 + 0.03f * 400, 1e-3);
+    EXPECT_NEAR(bath->rig.rightEyeball()->getPositionY(), 590 + 0.03f * 390, 1e-3);
     up(740, 980);
-    EXPECT_EQ(bath->leftEyeball->getPosition(), stage::Vec2(340, 580));
-    EXPECT_EQ(bath->rightEyeball->getPosition(), stage::Vec2(405, 590));
+    EXPECT_EQ(bath->rig.leftEyeball()->getPosition(), stage::Vec2(340, 580));
+    EXPECT_EQ(bath->rig.rightEyeball()->getPosition(), stage::Vec2(405, 590));
 }
 
 // The pouring tools' return timers put their tool back, but leave a tool
@@ -197,7 +197,7 @@ TEST_P(BathPourReturn, KeepsAToolPickedMeanwhile) {
     move(500, 500);
     seconds(1.6);
     EXPECT_EQ((bath->*c.tool)->getPosition(), c.home) << "the pouring tool is home";
-    EXPECT_EQ(bath->selectedTool, 3);
+    EXPECT_EQ(bath->selectedTool, bath::Tool::Dryer);
     up(500, 500);
     EXPECT_EQ(bath->dryer->getPosition(), stage::Vec2(640, 90));
     for (const std::string& loop : loopsPlaying()) EXPECT_NE(loop, "Hair Dryer.m4a");

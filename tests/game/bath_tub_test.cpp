@@ -66,12 +66,12 @@ TEST_F(BathTub, ClosingTheTapWithinThreeSecondsLeavesTheTubEmpty) {
     EXPECT_FALSE(bath->tubWater->isVisible());
     // Page 3 tools stay on the shelf; the hand points at the tap.
     toPage(3);
-    ASSERT_GT(bath->hintHand->getPositionX(), 200000) << "parked";
+    ASSERT_GT(bath->hint.node()->getPositionX(), 200000) << "parked";
     down(150, 60);
     move(150, 200);
     move(300, 420);
     EXPECT_EQ(bath->flowerBowl->getPosition(), stage::Vec2(150, 70)) << "put back by the swipes, not following";
-    EXPECT_NEAR(bath->hintHand->getPositionX(), 255, 6) << "the tap hint";
+    EXPECT_NEAR(bath->hint.node()->getPositionX(), 255, 6) << "the tap hint";
     up(300, 420);
 }
 
@@ -81,7 +81,7 @@ TEST_F(BathTub, TheBubbleBottleStaysOnTheShelfBeforeTheTubHasWater) {
     move(640, 200);
     move(300, 420);
     EXPECT_EQ(bath->bubbleBottle->getPosition(), stage::Vec2(640, 90));
-    EXPECT_NEAR(bath->hintHand->getPositionX(), 255, 6) << "the tap hint";
+    EXPECT_NEAR(bath->hint.node()->getPositionX(), 255, 6) << "the tap hint";
     up(300, 420);
 }
 
@@ -132,7 +132,7 @@ TEST_P(BathPours, CycleThroughThreeColours) {
         seconds(1.55);
         EXPECT_EQ(tool->getPosition(), c.home) << "back on the shelf";
         EXPECT_EQ(tool->getRotation(), 0);
-        EXPECT_EQ(bath->selectedTool, 0);
+        EXPECT_EQ(bath->selectedTool, bath::Tool::None);
     }
 }
 
@@ -184,42 +184,42 @@ protected:
 TEST_F(BathToys, GoIntoTheTubInOrderAndSwim) {
     dropToy({400, 400});
     EXPECT_EQ(bath->toyStage, 1);
-    EXPECT_NEAR(bath->toy1->getPositionX(), 400, 1) << "where it was let go, sailing on";
-    EXPECT_EQ(bath->toy1->getPositionY(), 330);
-    EXPECT_EQ(bath->toy1->getZOrder(), 0);
+    EXPECT_NEAR(bath->toy(1)->getPositionX(), 400, 1) << "where it was let go, sailing on";
+    EXPECT_EQ(bath->toy(1)->getPositionY(), 330);
+    EXPECT_EQ(bath->toy(1)->getZOrder(), 0);
     EXPECT_EQ(bath->tubFront->getZOrder(), 2);
     EXPECT_EQ(plays("Duck.m4a"), 1);
-    EXPECT_EQ(bath->toy2->getPosition(), stage::Vec2(410, 80));
+    EXPECT_EQ(bath->toy(2)->getPosition(), stage::Vec2(410, 80));
     EXPECT_EQ(bath->toyIcon->describeFile(), "TOYS2.png");
 
     dropToy({220, 400});  // over the tub, but left of the sound's zone
     EXPECT_EQ(bath->toyStage, 2);
-    EXPECT_NEAR(bath->toy2->getPositionX(), 300, 1);
+    EXPECT_NEAR(bath->toy(2)->getPositionX(), 300, 1);
     EXPECT_EQ(plays("ball fall.m4a"), 0) << "dropped beside the sound's zone";
 
     dropToy({250, 450});
     EXPECT_EQ(bath->toyStage, 3);
-    EXPECT_EQ(bath->toy3->getPosition(), stage::Vec2(530, 300));
+    EXPECT_EQ(bath->toy(3)->getPosition(), stage::Vec2(530, 300));
     EXPECT_EQ(plays("whale.m4a"), 1);
     EXPECT_FALSE(bath->toyIcon->isVisible());
 
     // Swimming: the duck sails to x 240 in 8 s and turns; the whale dives.
     seconds(8.05);
-    EXPECT_NEAR(bath->toy1->getPositionX(), 240, 10);
-    EXPECT_TRUE(bath->toy1->isFlipX());
+    EXPECT_NEAR(bath->toy(1)->getPositionX(), 240, 10);
+    EXPECT_TRUE(bath->toy(1)->isFlipX());
     EXPECT_EQ(bath->toy1Flipped, 1);
-    EXPECT_NE(bath->toy3->getRotation(), 0);
+    EXPECT_NE(bath->toy(3)->getRotation(), 0);
     seconds(8.2);
-    EXPECT_FALSE(bath->toy1->isFlipX());
+    EXPECT_FALSE(bath->toy(1)->isFlipX());
 }
 
 TEST_F(BathToys, AToyDroppedOutsideTheTubGoesBackAndTheStageStays) {
     dropToy({650, 600});
     EXPECT_EQ(bath->toyStage, 0);
-    EXPECT_EQ(bath->toy1->getPosition(), stage::Vec2(410, 80));
-    EXPECT_EQ(bath->toy1->getZOrder(), 2);
+    EXPECT_EQ(bath->toy(1)->getPosition(), stage::Vec2(410, 80));
+    EXPECT_EQ(bath->toy(1)->getZOrder(), 2);
     EXPECT_EQ(bath->tubFront->getZOrder(), 0);
-    EXPECT_EQ(bath->toy2->getPositionX(), 460000) << "still parked";
+    EXPECT_EQ(bath->toy(2)->getPositionX(), 460000) << "still parked";
 }
 
 // A toy whose turn has not come is not picked, and the toys after it are
@@ -227,13 +227,13 @@ TEST_F(BathToys, AToyDroppedOutsideTheTubGoesBackAndTheStageStays) {
 TEST_F(BathToys, AToyWhoseTurnHasNotComeIsNotPicked) {
     dropToy({400, 400});
     ASSERT_EQ(bath->toyStage, 1);
-    bath->toy1->stopAllActions();
-    bath->toy1->setPosition(410, 80);  // the duck back over the shelf slot
+    bath->toy(1)->stopAllActions();
+    bath->toy(1)->setPosition(410, 80);  // the duck back over the shelf slot
     down(410, 80);
     EXPECT_EQ(bath->draggedToy, 0);
-    EXPECT_EQ(bath->toolHeld, 0);
+    EXPECT_EQ(bath->toolHeld, false);
     up(410, 80);
-    bath->toy1->setPosition(30000, 30000);
+    bath->toy(1)->setPosition(30000, 30000);
     down(410, 80);
     EXPECT_EQ(bath->draggedToy, 2);
     up(410, 80);
@@ -243,11 +243,11 @@ TEST_F(BathToys, TheWhaleDroppedAnywhereOverTheTubSettlesAtItsPlace) {
     dropToy({400, 400});
     dropToy({400, 400});
     dropToy({555, 320});
-    EXPECT_EQ(bath->toy3->getPosition(), stage::Vec2(530, 300));
+    EXPECT_EQ(bath->toy(3)->getPosition(), stage::Vec2(530, 300));
     EXPECT_EQ(plays("whale.m4a"), 0) << "right of the sound's zone";
     seconds(8.2);
-    EXPECT_NEAR(bath->toy3->getPositionX(), 530, 1e-3);
-    EXPECT_NEAR(bath->toy3->getPositionY(), 300, 1e-3);
+    EXPECT_NEAR(bath->toy(3)->getPositionX(), 530, 1e-3);
+    EXPECT_NEAR(bath->toy(3)->getPositionY(), 300, 1e-3);
     seconds(0.3);
     EXPECT_EQ(plays("whale.m4a"), 1) << "the second mirror call starts it";
 }

@@ -21,7 +21,7 @@ TEST_F(BathWashing, SoapingThenRinsingFadesTheLatherAndTheDirtOnce) {
     soapBody();
     int lathered = visibleLather();
     EXPECT_GE(lathered, 8);
-    EXPECT_EQ(bath->hintHand->getPositionY(), 850) << "the hand points at the shower";
+    EXPECT_EQ(bath->hint.node()->getPositionY(), 850) << "the hand points at the shower";
     EXPECT_EQ(plays("Soap.m4a"), 1) << "one loop for the whole rub";
     EXPECT_TRUE(loopsPlaying().empty()) << "the release stops the soap loop";
     EXPECT_EQ(bath->soap->getPosition(), stage::Vec2(150, 60));
@@ -31,7 +31,7 @@ TEST_F(BathWashing, SoapingThenRinsingFadesTheLatherAndTheDirtOnce) {
     EXPECT_LT(bath->dirtMask->getOpacity(), 255);
     EXPECT_EQ(visibleLather(), lathered) << "fading, not yet hidden";
     EXPECT_EQ(stars(), 1) << "the rinse found lather";
-    EXPECT_EQ(bath->face->describeFile(), "NORMAL_FACE.png");
+    EXPECT_EQ(bath->face()->describeFile(), "NORMAL_FACE.png");
     seconds(2);
     EXPECT_EQ(visibleLather(), 0);
     EXPECT_EQ(bath->dirtMask->getOpacity(), 0);
@@ -67,46 +67,46 @@ TEST_F(BathWashing, TheShowerStaysAboveY450AndFollowsTheFingerAbove) {
     move(400, 440);
     EXPECT_EQ(bath->showerHead->getPosition(), stage::Vec2(515, 1215));
     EXPECT_FALSE(bath->showerSpray->isVisible());
-    EXPECT_EQ(bath->face->describeFile(), "SMILE_FACE.png") << "the face smiles either way";
+    EXPECT_EQ(bath->face()->describeFile(), "SMILE_FACE.png") << "the face smiles either way";
     move(400, 700);
     EXPECT_EQ(bath->showerHead->getPosition(), stage::Vec2(500, 1215 - 1000 + 700));
     EXPECT_EQ(bath->showerSpray->getPosition(), stage::Vec2(375, 700 - (1000 - 840) - 5));
     EXPECT_TRUE(bath->showerSpray->isVisible());
     up(400, 700);
-    EXPECT_EQ(bath->selectedTool, 0);
+    EXPECT_EQ(bath->selectedTool, bath::Tool::None);
     EXPECT_EQ(bath->showerHead->getPosition(), stage::Vec2(515, 1215));
 }
 
 TEST_F(BathWashing, ShampooRunsThroughTheHeadWashStates) {
     pourShampoo();
     EXPECT_EQ(bath->shampooBottle->getPosition(), stage::Vec2(450, 640));
-    EXPECT_EQ(bath->toolHeld, 0) << "the bottle stays in the pose";
-    EXPECT_EQ(bath->headWashState, 0);
+    EXPECT_EQ(bath->toolHeld, false) << "the bottle stays in the pose";
+    EXPECT_EQ(bath->headWashState, bath::HeadWash(0));
     seconds(1.05);
-    EXPECT_EQ(bath->headWashState, 1);
+    EXPECT_EQ(bath->headWashState, bath::HeadWash(1));
     EXPECT_EQ(plays("Shampoo Pouring .m4a"), 1);
     EXPECT_TRUE(bath->shampooDrops->isVisible());
     EXPECT_EQ(bath->shampooDrops->getPosition(), stage::Vec2(350, 615));
     seconds(1.5);
     EXPECT_EQ(bath->shampooBottle->getPosition(), stage::Vec2(410, 90)) << "back on the shelf";
-    EXPECT_EQ(bath->selectedTool, 0);
+    EXPECT_EQ(bath->selectedTool, bath::Tool::None);
 
     // Rubbing the drops makes head lather; rubbing on starts the soap loop.
     down(370, 630);
     move(370, 630);
-    EXPECT_EQ(bath->headWashState, 2);
+    EXPECT_EQ(bath->headWashState, bath::HeadWash(2));
     EXPECT_TRUE(bath->headLather(8)->isVisible()) << "the one at (370, 640)";
-    EXPECT_EQ(bath->hintHand->getPosition().y, 850) << "the rinse hint";
+    EXPECT_EQ(bath->hint.node()->getPosition().y, 850) << "the rinse hint";
     move(330, 650);
     EXPECT_TRUE(bath->headLather(2)->isVisible());
     EXPECT_EQ(loopsPlaying(), Strings{"Soap.m4a"});
     up(330, 650);
     EXPECT_TRUE(loopsPlaying().empty());
-    EXPECT_EQ(bath->loopSoundOn, 0);
+    EXPECT_EQ(bath->loopSoundOn(), 0);
 
     // The shower rinses the head lather: state 3 and a star.
     showerOverBody(1.1);
-    EXPECT_EQ(bath->headWashState, 3);
+    EXPECT_EQ(bath->headWashState, bath::HeadWash(3));
     EXPECT_EQ(stars(), 1);
 }
 
@@ -116,9 +116,9 @@ TEST_F(BathWashing, ATouchOnTheShelfEndsTheRubbedHeadWash) {
     down(370, 630);
     move(370, 630);
     up(370, 630);
-    ASSERT_EQ(bath->headWashState, 2);
+    ASSERT_EQ(bath->headWashState, bath::HeadWash(2));
     tap(520, 150);
-    EXPECT_EQ(bath->headWashState, 3);
+    EXPECT_EQ(bath->headWashState, bath::HeadWash(3));
 }
 
 // The shower and the head wash's soap loop share one flag: while the shower
@@ -135,9 +135,9 @@ TEST_F(BathWashing, TheShowerLoopKeepsTheSoapLoopFromStarting) {
     move(330, 650);
     EXPECT_EQ(plays("Shower.mp3", from), 1);
     EXPECT_EQ(plays("Soap.m4a", from), 0);
-    EXPECT_EQ(bath->loopSoundOn, 1);
+    EXPECT_EQ(bath->loopSoundOn(), 1);
     up(330, 650);
-    EXPECT_EQ(bath->loopSoundOn, 0);
+    EXPECT_EQ(bath->loopSoundOn(), 0);
 }
 
 // Dryer, comb and trimmer: each works on the hair and gives its star on
@@ -163,7 +163,7 @@ TEST_P(BathGrooming, WorksTheHairAndRewardsOnRelease) {
     for (stage::Vec2 p : c.path) move(p.x, p.y);
     up(c.path.back().x, c.path.back().y);
     EXPECT_EQ(stars(), c.stars);
-    EXPECT_EQ(bath->selectedTool, 0);
+    EXPECT_EQ(bath->selectedTool, bath::Tool::None);
     EXPECT_TRUE(loopsPlaying().empty());
     c.check(bath);
 }
@@ -179,26 +179,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GroomCase{"DryerBlowing", 1, {640, 90}, {{640, 200}, {400, 650}, {400, 660}}, 1,
                   [](BathView* b) {
-                      EXPECT_EQ(b->hairBlowing, 2);
+                      EXPECT_EQ(b->hairBlowing, bath::Star(2));
                       EXPECT_EQ(b->dryer->getPosition(), stage::Vec2(640, 90));
                       EXPECT_EQ(b->dryer->getRotation(), 0);
                   }},
         GroomCase{"DryerBelowTheHair", 1, {640, 90}, {{640, 200}, {400, 500}, {400, 520}}, 0,
-                  [](BathView* b) { EXPECT_EQ(b->hairBlowing, 0); }},
+                  [](BathView* b) { EXPECT_EQ(b->hairBlowing, bath::Star(0)); }},
         GroomCase{"Comb", 2, {150, 40}, {{150, 200}, {370, 700}}, 1,
                   [](BathView* b) {
-                      EXPECT_EQ(b->combDone, 2);
+                      EXPECT_EQ(b->combDone, bath::Star(2));
                       EXPECT_EQ(b->comb->getPosition(), stage::Vec2(150, 40));
                   }},
         GroomCase{"SixCuts", 2, {410, 40}, cuts(6), 0,
                   [](BathView* b) {
                       EXPECT_EQ(b->hairsCut, 6);
-                      EXPECT_EQ(b->hairCutStar, 0);
+                      EXPECT_EQ(b->hairCutStar, bath::Star(0));
                   }},
         GroomCase{"SevenCuts", 2, {410, 40}, cuts(7), 1,
                   [](BathView* b) {
                       EXPECT_EQ(b->hairsCut, 6);
-                      EXPECT_EQ(b->hairCutStar, 2);
+                      EXPECT_EQ(b->hairCutStar, bath::Star(2));
                       EXPECT_EQ(b->trimmer->getPosition(), stage::Vec2(410, 40));
                   }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -233,7 +233,7 @@ TEST_P(BathLoops, StopWhenReleasedWithTheSoundSwitchedOff) {
     tempsound = 0;
     run(c.finish);
     EXPECT_TRUE(loopsPlaying().empty());
-    EXPECT_EQ(bath->loopSoundOn + bath->dryerSoundOn + bath->trimmerSoundOn, 0);
+    EXPECT_EQ(bath->loopSoundOn() + bath->dryerSound.on + bath->trimmerSound.on, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

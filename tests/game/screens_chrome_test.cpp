@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Inactive,
 TEST_F(Chrome, WhileClosedTheirCallbacksDoNothing) {
     show(BathView::scene());
     Trace::clearCaptured();
-    auto* bath = layer<BathChrome>();
+    auto* bath = layer<BathScene>();
     bath->home_Button_Clicked(nullptr);
     bath->menu_Bath(nullptr);
     bath->sound_Bath(nullptr);
@@ -289,19 +289,19 @@ TEST_P(LeavingSounds, StopTheScenesSoundsAndClickOnlyWithTheSoundOn) {
     const LeaveSoundCase& c = GetParam();
     tempsound = c.tempsound;
     show(c.scene());
-    if (auto* bath = layer<BathChrome>()) {
-        bath->whaleSoundId = 11;
-        bath->duckSoundId = 12;
-        bath->showerSoundId = 13;
+    if (auto* bath = layer<BathScene>()) {
+        bath->whaleSound.id = 11;
+        bath->duckSound.id = 12;
+        bath->showerSound.id = 13;
     }
     if (auto* play = layer<PlayChrome>()) {
-        play->trainSoundId = 21;
-        play->plane1SoundId = 22;
-        play->plane2SoundId = 23;
-        play->rollerSoundId = 24;
-        play->rocketSoundId = 25;
-        play->helicopterSoundId = 26;
-        play->carSoundId = 27;
+        play->trainSound.id = 21;
+        play->plane1Sound.id = 22;
+        play->plane2Sound.id = 23;
+        play->rollerSound.id = 24;
+        play->rocketSound.id = 25;
+        play->helicopterSound.id = 26;
+        play->carSound.id = 27;
     }
     if (c.button == Home) openDrawer();
     Trace::clearCaptured();

@@ -10,6 +10,7 @@
 #include "game/toolkit/mox_sound.h"
 #include "game/toolkit/mox_timer.h"
 
+using namespace bath;
 using stage::Vec2;
 
 // --- shower ------------------------------------------------------------------------
@@ -19,17 +20,16 @@ void BathScene::showerStep() {
         dropsReset();
         if (touchPoint.x >= 250 && touchPoint.x <= 480)
             MoxTimer::MoxSchedule(this, schedule_selector(BathScene::remove_dirtymask_soap), 1, 1, 1);
-        if (soundOn() && loopSoundOn == 0) {
-            showerSoundId = MoxSound::playEffect("Shower.mp3", true);
-            loopSoundOn = 1;
-        }
-        selectSoundOnce();
+        if (look().showerClicksFirst) selectSoundOnce();
+        if (!loopSoundOn()) sounds.loop(showerSound, "Shower.mp3");
+        if (!look().showerClicksFirst) selectSoundOnce();
         // The head keeps the height it had relative to the finger at the grab.
         showerHead->applyPosition(touchPoint.x + 100, showerGrabY - touchBeganY + touchPoint.y);
         showerSpray->applyPosition(touchPoint.x - 25, touchPoint.y - (sprayGrabOffset + 5));
         showerSpray->applyHidden(false);
+        showerOverHead();
     }
-    showFace(look().faceShower);
+    rig.showMood(look().showering);
 }
 
 // The rinse, a second after the shower came over the body.
@@ -55,7 +55,7 @@ void BathScene::remove_dirtymask_soap(float) {
                 headRinsed = 1;
                 MoxTimer::MoxScheduleOnce(this, schedule_selector(BathScene::hide_Img_Soap_After_Shower), 1.5f);
             }
-            headWashState = 3;
+            headWashState = HeadWash::Over;
         }
     }
     MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::remove_dirtymask_soap));
@@ -72,19 +72,19 @@ void BathScene::hide_Img_Soap_After_Shower(float) {
 void BathScene::showerRelease() {
     showerSpray->applyHidden(true);
     showerSpray->stopSystem();
-    showerHead->applyPosition(515, 1215);
-    showerSpray->applyPosition(380, 840);
-    MoxSound::stopEffect(showerSoundId);
-    loopSoundOn = 0;
+    showerHead->applyPosition(kShowerHome.x, kShowerHome.y);
+    showerSpray->applyPosition(kSprayHome.x, kSprayHome.y);
+    sounds.stop(showerSound);
     selectSoundPlayed = 0;
-    showFace(look().faceRinsed);
+    rig.showMood(look().rinsed);
+    showerReleased();
     // A rinse needs the shower held for the full second.
     MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::remove_dirtymask_soap));
-    showerHeld = 0;
+    showerHeld = false;
     startShowerHint();
-    hintShown = 0;
-    selectedTool = 0;
-    parkHint();
+    hint.clear();
+    selectedTool = Tool::None;
+    hint.park();
     if (bodyRinsed == 1 || headRinsed == 1) {
         starBurst();
         bodyRinsed = 0;
@@ -97,14 +97,15 @@ void BathScene::showerRelease() {
 void BathScene::soapStep() {
     const BathLook& lk = look();
     if (soap->getPositionY() > 350) {
+        if (lk.soapResetsDropsWhenUp) dropsReset();
         if (touchPoint.y <= 700) {
-            dropsReset();
+            if (!lk.soapResetsDropsWhenUp) dropsReset();
             soap->applyZOrder(3);
-            showFace(lk.faceSoaping);
+            showMood(lk.soaping);
             bool onBody = touchPoint.x > lk.soapBodyMinX && touchPoint.x < lk.soapBodyMaxX &&
                           touchPoint.y > lk.soapBodyMinY && touchPoint.y < lk.soapBodyMaxY;
             if (onBody) {
-                parkHint();
+                hint.park();
                 // Lather appears under the finger and is dragged along.
                 for (int k = 1; k <= kBodyLather; ++k) {
                     MoxImage* l = bodyLather(k);
@@ -113,57 +114,46 @@ void BathScene::soapStep() {
                     l->runAction(MoxFadeIn::applyFadeIn(0.0001f));
                     l->applyPosition(touchPoint.x, touchPoint.y);
                 }
-                if (soundOn() && loopSoundOn == 0) {
-                    soapSoundId = MoxSound::playEffect("Soap.m4a", true);
-                    loopSoundOn = 1;
-                }
+                if (!loopSoundOn()) sounds.loop(soapSound, "Soap.m4a");
                 bodyRinsed = 0;
             } else {
-                MoxSound::stopEffect(soapSoundId);
-                loopSoundOn = 0;
+                sounds.stop(soapSound);
             }
         }
     } else {
         selectSoundOnce();
-        if (hintShown == 0) {
-            placeBodyHint();
-            hintShown = 1;
-        }
+        hint.placeOnce(kBodyHint);
     }
     soap->applyPosition(touchPoint.x, touchPoint.y);
 }
 
 void BathScene::soapRelease() {
-    if (soundOn()) selectSoundPlayed = 0;
-    MoxSound::stopEffect(soapSoundId);
-    loopSoundOn = 0;
+    if (soundOn() || look().soapReleaseClearsClickSilently) selectSoundPlayed = 0;
+    sounds.stop(soapSound);
     soap->applyPosition(150, 60);
     soap->applyZOrder(1);
-    toolHeld = 0;
-    hintShown = 0;
-    selectedTool = 0;
+    toolHeld = false;
+    hint.clear();
+    selectedTool = Tool::None;
     // Lather left on: point at the shower. None: the face turns sad.
     for (MoxImage* l : lather) {
         if (!l->checkHidden()) {
-            placeShowerHint();
+            hint.place(kShowerHint);
             return;
         }
-        showFace(look().faceSoaped);
-        parkHint();
+        showMood(look().soapedDry);
+        hint.park();
     }
 }
 
 // --- shampoo and the head wash ----------------------------------------------------------
 
 void BathScene::shampooStep() {
-    if (hintShown == 0) {
-        placeHairHint();
-        hintShown = 1;
-    }
+    hint.placeOnce(kHairHint);
     dropsReset();
     bool overHead = touchPoint.y >= 500 && touchPoint.y <= 680 && touchPoint.x > 250 && touchPoint.x < 550;
     if (overHead) {
-        if (soundOn()) selectSoundId = MoxSound::playEffect("Object Select.m4a");
+        sounds.play(selectSound, "Object Select.m4a");
         shampooBottle->applyZOrder(2);
         dropsFalling = 0;
         shampooBottle->applyPosition(look().shampooPose.x, look().shampooPose.y);
@@ -171,17 +161,17 @@ void BathScene::shampooStep() {
         shampooBottle->runAction(MoxSequence::applySequence(MoxRotateTo::applyRotate(1, -45),
                                                             MoxDelayTime::applyDelayTime(0.2f),
                                                             MoxRotateTo::applyRotate(1, 45), nullptr));
-        toolTilted = 1;
-        toolHeld = 0;  // the bottle stays in the pose
+        toolTilted = true;
+        toolHeld = false;  // the bottle stays in the pose
         MoxTimer::MoxSchedule(this, schedule_selector(BathScene::fallShampooDrop), 1, 1, 1);
-        parkHint();
+        hint.park();
         shampooPouring = 1;
         headRinsed = 0;
         return;
     }
     shampooBottle->applyFlipX(false);
     shampooBottle->applyRotation(0);
-    toolTilted = 0;
+    toolTilted = false;
     shampooBottle->applyZOrder(3);
     selectSoundOnce();
     shampooBottle->applyPosition(touchPoint.x, touchPoint.y);
@@ -192,7 +182,7 @@ void BathScene::fallShampooDrop(float) {
     Vec2 pose = look().shampooPose;
     if (shampooBottle->getPositionX() != pose.x || shampooBottle->getPositionY() != pose.y || dropsFalling == 1)
         return;
-    if (soundOn()) pourSoundId = MoxSound::playEffect("Shampoo Pouring .m4a");
+    sounds.play(pourSound, "Shampoo Pouring .m4a");
     shampooDrops->applyPosition(pose.x - 100, pose.y - 25);
     shampooDrops->applyHidden(false);
     Vec2 ds = splishmoor::designScale();
@@ -200,52 +190,55 @@ void BathScene::fallShampooDrop(float) {
     shampooDrops->setScaleY(ds.y * 1.1f);
     shampooDrops->runAction(MoxFadeIn::applyFadeIn(2));
     dropsFalling = 1;
-    headWashState = 1;
+    headWashState = HeadWash::Drops;
     MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::fallShampooDrop));
     MoxTimer::MoxSchedule(this, schedule_selector(BathScene::setShampooBottleAtOriginalPosition), 1.5f, 1, 1.5f);
 }
 
-void BathScene::returnPouringTool(MoxImage* tool, float x, float y, int toolNumber) {
+// A pouring tool goes home upright; the pick (the tool in use, the hint and
+// the click of the drag) is cleared only while that tool is still the one in
+// use, so a tool picked up meanwhile keeps its release.
+void BathScene::returnPouringTool(MoxImage* tool, Vec2 home, Tool which) {
     tool->applyRotation(0);
     tool->applyFlipX(false);
-    tool->applyPosition(x, y);
-    if (selectedTool == toolNumber) {
+    tool->applyPosition(home.x, home.y);
+    if (selectedTool == which) {
         selectSoundPlayed = 0;
-        hintShown = 0;
-        selectedTool = 0;
+        hint.clear();
+        selectedTool = Tool::None;
     }
 }
 
 void BathScene::setShampooBottleAtOriginalPosition(float) {
     if (dropsFalling == 1) {
         dropsFalling = 0;
-        headWashState = 1;
+        headWashState = HeadWash::Drops;
         shampooPouring = 0;
     }
     MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::setShampooBottleAtOriginalPosition));
-    returnPouringTool(shampooBottle, 410, 90, 6);
+    returnPouringTool(shampooBottle, shelfHome(Tool::Shampoo), Tool::Shampoo);
 }
 
 void BathScene::shampooRelease() {
     if (shampooPouring == 0) {
-        shampooBottle->applyPosition(410, 90);
+        shampooBottle->applyPosition(shelfHome(Tool::Shampoo).x, shelfHome(Tool::Shampoo).y);
         shampooBottle->applyZOrder(2);
-        toolHeld = 0;
+        toolHeld = false;
         if (toolTilted) {
             shampooBottle->applyRotation(0);
             shampooBottle->applyFlipX(false);
         }
-        toolTilted = 0;
-        selectedTool = 0;
+        toolTilted = false;
+        selectedTool = Tool::None;
     }
-    hintShown = 0;
+    hint.clear();
     selectSoundPlayed = 0;
-    stage::log("img_touched=%d", selectedTool);
-    parkHint();
+    stage::log("img_touched=%d", static_cast<int>(selectedTool));
+    hint.park();
 }
 
 void BathScene::headWashStep() {
-    if (headWashState == 1) {
+    if (headWashState == HeadWash::Drops) {
         if (!shampooDrops->boundingBox().containsPoint(touchPoint)) return;
         for (int k = 1; k <= kHeadLather; ++k) {
             MoxImage* l = headLather(k);
@@ -254,8 +247,8 @@ void BathScene::headWashStep() {
             l->runAction(MoxFadeIn::applyFadeIn(0.0001f));
         }
         shampooDrops->runAction(MoxFadeOut::applyFadeOut(1));
-        headWashState = 2;
-        placeRinseHint();
+        headWashState = HeadWash::Rubbed;
+        hint.place(kRinseHint);
         return;
     }
     // State 2: rubbing near the drops spreads the lather.
@@ -269,52 +262,45 @@ void BathScene::headWashStep() {
         l->runAction(MoxFadeIn::applyFadeIn(0.000001f));
         l->stopAllActions();
     }
-    if (soundOn() && loopSoundOn == 0) {
-        soapSoundId = MoxSound::playEffect("Soap.m4a", true);
-        loopSoundOn = 1;
-    }
+    if (!loopSoundOn()) sounds.loop(soapSound, "Soap.m4a");
 }
 
 // --- dryer -------------------------------------------------------------------------
 
 void BathScene::dryerStep() {
     hideAllLather();
-    if (touchPoint.y >= 150 && soundOn() && dryerSoundOn == 0) {
-        dryerSoundId = MoxSound::playEffect("Hair Dryer.m4a", true);
-        dryerSoundOn = 1;
-    }
+    if (touchPoint.y >= 150) sounds.loop(dryerSound, "Hair Dryer.m4a");
+    if (look().dryerResetsDropsAlways) dropsReset();
     if (dryer->getPositionY() > 350) {
-        dropsReset();
+        if (!look().dryerResetsDropsAlways) dropsReset();
         if (touchPoint.y <= 800) {
             dryer->applyZOrder(3);
-            if (hintShown == 0 && hairsCut != 6) {
-                placeHairHint();
-                hintShown = 1;
-            }
+            if (hairsCut != 6) hint.placeOnce(kHairHint);
             if (touchPoint.y >= 200) {
                 dryer->applyRotation(-90);
-                toolTilted = 1;
+                toolTilted = true;
                 dryer->applyFlipY(touchPoint.x < 384);
             } else {
                 dryer->applyRotation(0);
                 dryer->applyFlipY(false);
-                toolTilted = 0;
+                toolTilted = false;
             }
             bool blowing = touchPoint.y >= look().dryerBlowY && touchPoint.x > 280 && touchPoint.x < 550;
             if (blowing) {
-                if (hairBlowing == 0) {
+                if (hairBlowing == Star::None) {
                     // The fast flutter runs on top of the slow one.
                     for (MoxImage* h : hair) {
-                        h->runAction(forever(frames(look().hairFrames, 1, 2, 0.3f)));
+                        h->runAction(kit::forever(kit::frames(rig.look().hairFrames, 1, 2, 0.3f)));
                         h->applyRotation(0);
                     }
-                    hairBlowing = 1;
+                    hairBlowing = Star::Due;
+                    resetHead();
                 }
-                combDone = 0;
-                parkHint();
+                combDone = Star::None;
+                hint.park();
             } else {
                 for (MoxImage* h : hair) restartSlowHair(h);
-                hairBlowing = 0;
+                hairBlowing = Star::None;
             }
         }
     } else {
@@ -324,25 +310,24 @@ void BathScene::dryerStep() {
 }
 
 void BathScene::dryerRelease() {
-    dryer->applyPosition(640, 90);
+    dryer->applyPosition(shelfHome(Tool::Dryer).x, shelfHome(Tool::Dryer).y);
     dryer->applyZOrder(2);
-    MoxSound::stopEffect(dryerSoundId);
-    dryerSoundOn = 0;
-    if (hairBlowing == 1) {
+    sounds.stop(dryerSound);
+    if (hairBlowing == Star::Due) {
         starBurst();
-        hairBlowing = 2;
+        hairBlowing = Star::Given;
     }
     selectSoundPlayed = 0;
-    toolHeld = 0;
+    toolHeld = false;
     if (toolTilted) {
         dryer->applyRotation(0);
         dryer->applyFlipY(false);
-        toolTilted = 0;
+        toolTilted = false;
     }
     for (MoxImage* h : hair) restartSlowHair(h);
-    parkHint();
-    selectedTool = 0;
-    hintShown = 0;
+    hint.park();
+    selectedTool = Tool::None;
+    hint.clear();
 }
 
 // --- comb ----------------------------------------------------------------------------
@@ -351,40 +336,38 @@ void BathScene::combStep() {
     hideAllLather();
     comb->applyZOrder(3);
     if (touchPoint.y > 800) return;
-    if (hintShown == 0 && hairsCut != 6) {
-        placeHairHint();
-        hintShown = 1;
-    }
+    if (hairsCut != 6) hint.placeOnce(kHairHint);
     if (touchPoint.y >= 200) {
         comb->applyRotation(180);
-        toolTilted = 1;
+        toolTilted = true;
     }
     if (touchPoint.y >= look().combY && touchPoint.x >= 315 && touchPoint.x <= 420) {
-        if (combDone == 0) {
+        if (combDone == Star::None) {
             for (MoxImage* h : hair) h->runAction(MoxRotateTo::applyRotate(1, 80));
-            combDone = 1;
+            combDone = Star::Due;
         }
-        parkHint();
+        hint.park();
+        resetHead();
     }
     selectSoundOnce();
     comb->applyPosition(touchPoint.x, touchPoint.y);
 }
 
 void BathScene::combRelease() {
-    comb->applyPosition(150, 40);
-    if (combDone == 1) {
+    comb->applyPosition(shelfHome(Tool::Comb).x, shelfHome(Tool::Comb).y);
+    if (combDone == Star::Due) {
         starBurst();
-        combDone = 2;
+        combDone = Star::Given;
     }
     selectSoundPlayed = 0;
-    toolHeld = 0;
+    toolHeld = false;
     if (toolTilted) {
         comb->applyRotation(0);
-        toolTilted = 0;
+        toolTilted = false;
     }
-    parkHint();
-    hintShown = 0;
-    selectedTool = 0;
+    hint.park();
+    hint.clear();
+    selectedTool = Tool::None;
 }
 
 // --- trimmer ---------------------------------------------------------------------------
@@ -395,17 +378,11 @@ void BathScene::trimmerStep() {
     if (touchPoint.y > 900) return;
     dropsReset();
     trimmer->applyZOrder(3);
-    if (hintShown == 0 && hairsCut != 6) {
-        placeHairHint();
-        hintShown = 1;
-    }
+    if (hairsCut != 6) hint.placeOnce(kHairHint);
     if (touchPoint.y >= 150) {
         trimmer->applyRotation(90);
-        if (soundOn() && trimmerSoundOn == 0) {
-            trimmerSoundId = MoxSound::playEffect("Trimmer.mp3", true);
-            trimmerSoundOn = 1;
-        }
-        toolTilted = 1;
+        sounds.loop(trimmerSound, "Trimmer.mp3");
+        toolTilted = true;
     }
     bool atTuft = touchPoint.y >= lk.cutMinY && touchPoint.y <= lk.cutMaxY && touchPoint.x >= lk.cutMinX &&
                   touchPoint.x < lk.cutMaxX;
@@ -413,38 +390,42 @@ void BathScene::trimmerStep() {
         // Every event in the zone cuts one hair; after the sixth the next
         // one makes the star due.
         if (hairsCut == 6) {
-            if (hairCutStar == 0) hairCutStar = 1;
+            if (hairCutStar == Star::None) hairCutStar = Star::Due;
         } else {
             ++hairsCut;
         }
-        if (hairsCut > 0) {
-            hair[hairsCut - 1]->runAction(MoxSequence::applySequence(
-                MoxJumpBy::applyJump(0.5f, 0, 0, 10, 1), MoxMoveBy::applyMove(1.5f, -50, -300),
-                MoxMoveBy::applyMove(0.5f, 0, -60000), nullptr));
-        }
+        // The hair hops, falls and leaves the picture.
+        auto* hop = MoxJumpBy::applyJump(0.5f, 0, 0, 10, 1);
+        auto* fall = MoxMoveBy::applyMove(1.5f, -50, -300);
+        auto* away = MoxMoveBy::applyMove(0.5f, 0, -60000);
+        if (lk.cutHairWait > 0)
+            hair[hairsCut - 1]->runAction(MoxSequence::applySequence(MoxDelayTime::applyDelayTime(lk.cutHairWait),
+                                                                     hop, fall, away, nullptr));
+        else
+            hair[hairsCut - 1]->runAction(MoxSequence::applySequence(hop, fall, away, nullptr));
         hairLayer->applyZOrder(1);
-        parkHint();
+        hint.park();
+        hairCut();
     }
     selectSoundOnce();
     trimmer->applyPosition(touchPoint.x, touchPoint.y);
 }
 
 void BathScene::trimmerRelease() {
-    trimmer->applyPosition(410, 40);
+    trimmer->applyPosition(shelfHome(Tool::Trimmer).x, shelfHome(Tool::Trimmer).y);
     trimmer->applyZOrder(1);
-    toolHeld = 0;
+    toolHeld = false;
     if (toolTilted) {
         trimmer->applyRotation(0);
-        toolTilted = 0;
+        toolTilted = false;
     }
-    MoxSound::stopEffect(trimmerSoundId);
-    trimmerSoundOn = 0;
+    sounds.stop(trimmerSound);
     selectSoundPlayed = 0;
-    if (hairCutStar == 1) {
+    if (hairCutStar == Star::Due) {
         starBurst();
-        hairCutStar = 2;
+        hairCutStar = Star::Given;
     }
-    hintShown = 0;
-    selectedTool = 0;
-    parkHint();
+    hint.clear();
+    selectedTool = Tool::None;
+    hint.park();
 }

@@ -1,11 +1,43 @@
-// The bath's three touch handlers, the tool shelf's page gates, its swipe
-// band and its snapping.
+// The bath's three touch handlers, the tool shelf's table, its page gates,
+// its swipe band and its snapping.
 #include "game/activities/bath/bath_scene.h"
-
 #include "game/toolkit/mox_actions.h"
 #include "game/toolkit/mox_sound.h"
 
+using namespace bath;
 using stage::Vec2;
+
+// A tool of the shelf: its page, the node standing in its slot, the home it
+// is put back to, and what it does while held (the step) and when let go.
+struct BathScene::ShelfTool {
+    int page;
+    Tool tool;
+    MoxImage* BathScene::*node;
+    Vec2 home;
+    bool pours;  // a pouring tool: a swipe of the shelf puts it back
+    void (BathScene::*step)();
+    void (BathScene::*release)();
+};
+
+// In shelf order, which is the order of picking. The toys of page 3 are
+// picked after these (one slot, three toys in turn).
+const BathScene::ShelfTool BathScene::kShelfTools[7] = {
+    {1, Tool::Soap, &BathScene::soap, {150, 60}, false, &BathScene::soapStep, &BathScene::soapRelease},
+    {1, Tool::Shampoo, &BathScene::shampooBottle, {410, 90}, true, &BathScene::shampooStep, &BathScene::shampooRelease},
+    {1, Tool::Dryer, &BathScene::dryer, {640, 90}, false, &BathScene::dryerStep, &BathScene::dryerRelease},
+    {2, Tool::Comb, &BathScene::comb, {150, 40}, false, &BathScene::combStep, &BathScene::combRelease},
+    {2, Tool::Trimmer, &BathScene::trimmer, {410, 40}, false, &BathScene::trimmerStep, &BathScene::trimmerRelease},
+    {2, Tool::Bubbles, &BathScene::bubbleBottle, {640, 90}, true, &BathScene::bubbleBottleStep,
+     &BathScene::bubbleBottleRelease},
+    {3, Tool::Flowers, &BathScene::flowerBowl, {150, 70}, true, &BathScene::flowerBowlStep,
+     &BathScene::flowerBowlRelease},
+};
+
+Vec2 BathScene::shelfHome(Tool tool) {
+    for (const ShelfTool& t : kShelfTools)
+        if (t.tool == tool) return t.home;
+    return {};
+}
 
 namespace {
 
@@ -13,9 +45,35 @@ Vec2 firstTouch(const stage::TouchSet& touches) { return touches.empty() ? Vec2(
 
 bool boxHit(const stage::Node* node, Vec2 p) { return node->boundingBox().containsPoint(p); }
 
-bool between(float v, float lo, float hi) { return v >= lo && v <= hi; }
-
 }  // namespace
+
+void BathScene::buildShelf() {
+    // The bowl is made at (150, 60) and put back to (150, 70) ever after.
+    struct Made {
+        const char* file;
+        Vec2 at;
+        int z;
+    };
+    static const Made made[7] = {{"Soap.png", {150, 60}, 1},   {"shempoo_button.png", {410, 90}, 2},
+                                 {"Dryer.1.png", {640, 90}, 3}, {"Comb.png", {150, 40}, 1},
+                                 {"Treemar.png", {410, 40}, 2}, {"Bubble-Bottel Butten.png", {640, 90}, 3},
+                                 {"Bowl1.png", {150, 60}, 1}};
+    int page = 1;
+    for (int i = 0; i < 7; ++i) {
+        const ShelfTool& t = kShelfTools[i];
+        if (t.page != page) {
+            page = t.page;
+            shelfPages[page - 1]->applyPositionX(768.f * (page - 1));
+        }
+        this->*t.node = kit::image(shelfPages[page - 1], made[i].file, made[i].at.x, made[i].at.y, made[i].z);
+    }
+    toyIcon = kit::image(shelfPages[2], "TOYS1.png", kToySlot.x, kToySlot.y, 2);
+    toys[0] = kit::image(this, "TOYS1.png", kToySlot.x, kToySlot.y, 5);
+    toys[1] = kit::image(this, "TOYS2.png", 460000, kToySlot.y, 5);
+    toys[2] = kit::image(this, "TOYS3.png", 4000000, kToySlot.y, 5);
+    for (MoxImage* t : toys) t->applyHidden(true);
+    shelfStrip->applyZOrder(5);
+}
 
 // --- touch-began ---------------------------------------------------------------
 
@@ -25,70 +83,51 @@ void BathScene::touchesBegan(const stage::TouchSet& touches) {
 
     // The shower head, except in the corner where the next button lies.
     bool nextButtonCorner = touchPoint.x >= 450 && touchPoint.y >= 830;
-    if (!nextButtonCorner && boxHit(showerHead, touchPoint) && selectedTool == 0) {
-        selectedTool = 1;
-        showerHeld = 10;
+    if (!nextButtonCorner && boxHit(showerHead, touchPoint) && selectedTool == Tool::None) {
+        selectedTool = Tool::Shower;
+        showerHeld = true;
         showerHead->stopAllActions();
         showerSpray->resetSystem();
-        parkHint();
+        hint.park();
         sprayGrabOffset = touchPoint.y - showerSpray->getPositionY();
     }
 
     eyesTouchBegan();
 
+    shelfDrag = ShelfDrag::Idle;
     if (boxHit(shelfStrip, touchPoint)) {
-        if (headWashState == 2) headWashState = 3;
+        if (headWashState == HeadWash::Rubbed) headWashState = HeadWash::Over;
         shelfStrip->stopAllActions();
-        shelfDragArmed = 10;
+        shelfDrag = ShelfDrag::Armed;
         shelfTouchStart = touchPoint;
         pickShelfTool();
     }
 
-    liftStartY = touchPoint.y;
     touchBeganY = touchPoint.y;
     showerGrabY = showerHead->getPositionY();
 }
 
 // The first tool of the resting page under the finger, in shelf order.
 void BathScene::pickShelfTool() {
-    if (selectedTool != 0) return;
-    auto pick = [&](MoxImage* tool, int id) {
-        if (!boxHit(tool, touchPoint)) return false;
-        selectedTool = id;
-        toolHeld = 10;
-        return true;
-    };
-    switch (shelfPage) {
-    case 1:
-        if (pick(soap, 2)) {
-            bodyRinsed = 0;
-            return;
-        }
-        if (pick(shampooBottle, 6)) return;
-        pick(dryer, 3);
-        return;
-    case 2:
-        if (pick(comb, 5) || pick(trimmer, 4)) return;
-        pick(bubbleBottle, 7);
-        return;
-    case 3: {
-        if (draggedToy != 0) return;
-        if (pick(flowerBowl, 8)) return;
-        MoxImage* toys[3] = {toy1, toy2, toy3};
-        for (int k = 1; k <= 3; ++k) {
-            if (!boxHit(toys[k - 1], touchPoint)) continue;
-            // A toy whose turn has not come is not picked, and nothing
-            // after it is tried.
-            if (toyStage == k - 1) {
-                draggedToy = k;
-                toolHeld = 10;
-                toys[k - 1]->stopAllActions();
-            }
-            return;
-        }
+    if (selectedTool != Tool::None) return;
+    if (shelfPage == 3 && draggedToy != 0) return;
+    for (const ShelfTool& t : kShelfTools) {
+        if (t.page != shelfPage || !boxHit(this->*t.node, touchPoint)) continue;
+        selectedTool = t.tool;
+        toolHeld = true;
+        if (t.tool == Tool::Soap) bodyRinsed = 0;
         return;
     }
-    default:
+    if (shelfPage != 3) return;
+    for (int k = 1; k <= 3; ++k) {
+        if (!boxHit(toy(k), touchPoint)) continue;
+        // A toy whose turn has not come is not picked, and nothing after it
+        // is tried.
+        if (toyStage == k - 1) {
+            draggedToy = k;
+            toolHeld = true;
+            toy(k)->stopAllActions();
+        }
         return;
     }
 }
@@ -99,88 +138,84 @@ void BathScene::touchesMoved(const stage::TouchSet& touches) {
     if (touches.empty()) return;
     touchPoint = firstTouch(touches);
 
-    // The eyes follow the finger a little.
-    leftEyeball->setPosition(leftEyeRest + (touchPoint - leftEyeRest) * 0.03f);
-    rightEyeball->setPosition(rightEyeRest + (touchPoint - rightEyeRest) * 0.03f);
+    rig.follow(touchPoint);
     eyelidsMoved();
 
-    if (showerHeld == 10 && selectedTool == 1) showerStep();
+    if (showerHeld && selectedTool == Tool::Shower) showerStep();
 
-    float stripX = shelfStrip->getPositionX();
-    if (touchPoint.y <= 100) {
+    if (touchPoint.y <= kShelfBand) {
         // In the shelf band no tool follows the finger; a sideways swipe
         // drags the strip instead.
-        if (shelfDragArmed == 10) shelfBandMoved();
-    } else if (shelfPage == 1 && between(stripX, -10, 20) && touchPoint.y > liftStartY) {
-        liftStartY = -30;
-        shelfDragArmed = 0;
-        if (toolHeld == 10) {
-            if (selectedTool == 2) soapStep();
-            else if (selectedTool == 6) shampooStep();
-            else if (selectedTool == 3) dryerStep();
-        }
-    } else if (shelfPage == 2 && between(stripX, -778, -748) && touchPoint.y > liftStartY) {
-        liftStartY = -30;
-        shelfDragArmed = 0;
-        if (toolHeld == 10) {
-            if (selectedTool == 5) combStep();
-            else if (selectedTool == 4) trimmerStep();
-            else if (selectedTool == 7) bubbleBottleStep();
-        }
-    } else if (shelfPage == 3 && between(stripX, -1546, -1516) && touchPoint.y > liftStartY) {
-        liftStartY = -30;
-        shelfDragArmed = 0;
-        toyIcon->applyHidden(true);
-        if (MoxImage* toy = toyOfStage()) toy->applyHidden(false);
-        if (tubFilled == 0 && tapRunning == 0) placeTapHint();
-        // Page 3 tools do nothing before the tub has water.
-        if (tubFilled == 1 && toolHeld == 10) {
-            if (selectedTool == 8) flowerBowlStep();
-            else if (draggedToy != 0) toyStep();
-        }
+        if (shelfDrag == ShelfDrag::Armed) shelfBandMoved();
+    } else if (pageAtRest() && (shelfDrag == ShelfDrag::Lifted || touchPoint.y > touchBeganY)) {
+        liftFromPage();
     }
 
-    if (headWashState == 1 || headWashState == 2) headWashStep();
+    if (headWashState == HeadWash::Drops || headWashState == HeadWash::Rubbed) headWashStep();
 
     lastMoveX = static_cast<int>(touchPoint.x);
     lastMoveY = static_cast<int>(touchPoint.y);
 }
 
-MoxImage* BathScene::toyOfStage() const {
-    switch (toyStage) {
-    case 0: return toy1;
-    case 1: return toy2;
-    case 2: return toy3;
-    default: return nullptr;
-    }
+// The strip stands on the page it rests at, within -10 and +20 of its rest.
+bool BathScene::pageAtRest() const {
+    float dx = shelfStrip->getPositionX() - pageRestX(shelfPage);
+    return dx >= -10 && dx <= 20;
 }
+
+// The page gate: the finger has risen from a page at rest, so the picked
+// tool (if any) does its step.
+void BathScene::liftFromPage() {
+    shelfDrag = ShelfDrag::Lifted;
+    if (shelfPage == 3) {
+        toyIcon->applyHidden(true);
+        if (MoxImage* t = toyOfStage()) t->applyHidden(false);
+        if (tubFilled == 0 && tapRunning == 0) hint.place(kTapHint);
+        // Page 3 tools do nothing before the tub has water.
+        if (tubFilled != 1) return;
+    }
+    if (!toolHeld) return;
+    for (const ShelfTool& t : kShelfTools) {
+        if (t.page == shelfPage && t.tool == selectedTool) {
+            (this->*t.step)();
+            return;
+        }
+    }
+    if (shelfPage == 3 && draggedToy != 0) toyStep();
+}
+
+MoxImage* BathScene::toyOfStage() const { return toyStage < 3 ? toy(toyStage + 1) : nullptr; }
 
 void BathScene::shelfBandMoved() {
     // The icon stands in for the toy so that it slides with the strip.
     if (shelfTouchStart.y < 90) {
-        if (MoxImage* toy = toyOfStage()) toy->applyHidden(true);
+        if (MoxImage* t = toyOfStage()) t->applyHidden(true);
         toyIcon->applyHidden(false);
     }
     if (touchPoint.x > shelfTouchStart.x + 20 || touchPoint.x < shelfTouchStart.x - 20) {
-        toyIcon->applyHidden(toy3->getPositionY() != 80);
-        shampooBottle->applyPosition(410, 90);
-        shampooBottle->stopAllActions();
-        shampooBottle->applyRotation(0);
-        if (soundOn()) {
-            MoxSound::stopEffect(pourSoundId);
-            MoxSound::stopEffect(bubblesSoundId);
-        }
-        bubbleBottle->applyPosition(640, 90);
-        bubbleBottle->stopAllActions();
-        bubbleBottle->applyRotation(0);
-        for (MoxParticle* p : fallingBubbles) p->applyPosition(30000, 30000);
-        flowerBowl->applyPosition(150, 70);
-        flowerBowl->stopAllActions();
-        flowerBowl->applyRotation(0);
-        for (MoxParticle* p : fallingFlowers) p->applyPosition(30000, 30000);
-        shelfStrip->applyPositionX((touchPoint.x - shelfTouchStart.x) - 768.f * (shelfPage - 1));
-        selectedTool = 0;
+        toyIcon->applyHidden(toy(3)->getPositionY() != kToySlot.y);
+        putBackPouringTools();
+        shelfStrip->applyPositionX((touchPoint.x - shelfTouchStart.x) + pageRestX(shelfPage));
+        selectedTool = Tool::None;
     }
+}
+
+// A swipe puts the pouring tools back upright, whatever they were doing, and
+// parks what they were pouring.
+void BathScene::putBackPouringTools() {
+    for (const ShelfTool& t : kShelfTools) {
+        if (!t.pours) continue;
+        MoxImage* node = this->*t.node;
+        node->applyPosition(t.home.x, t.home.y);
+        node->stopAllActions();
+        node->applyRotation(0);
+    }
+    if (soundOn()) {
+        MoxSound::stopEffect(pourSound.id);
+        MoxSound::stopEffect(bubblesSound.id);
+    }
+    for (MoxParticle* p : fallingBubbles) p->applyPosition(kFallingPark.x, kFallingPark.y);
+    for (MoxParticle* p : fallingFlowers) p->applyPosition(kFallingPark.x, kFallingPark.y);
 }
 
 // --- touch-ended -----------------------------------------------------------------
@@ -188,103 +223,85 @@ void BathScene::shelfBandMoved() {
 void BathScene::touchesEnded(const stage::TouchSet& touches) {
     if (touches.empty()) return;
     touchPoint = firstTouch(touches);
-    leftEyeball->setPosition(leftEyeRest);
-    rightEyeball->setPosition(rightEyeRest);
+    rig.restEyes();
 
-    if (headWashState == 2 && loopSoundOn == 1) {
-        MoxSound::stopEffect(soapSoundId);
-        loopSoundOn = 0;
-    }
+    if (headWashState == HeadWash::Rubbed && loopSoundOn()) sounds.stop(soapSound);
 
-    hintShown = 0;
+    hint.clear();
     eyesTouchEnded();
 
-    if (showerHeld == 10 && selectedTool == 1) showerRelease();
+    if (showerHeld && selectedTool == Tool::Shower) showerRelease();
 
-    if (shelfStrip->getPositionX() == -1536) {
-        toy1->applyHidden(false);
-        toy2->applyHidden(false);
-        toy3->applyHidden(false);
-    }
+    if (shelfStrip->getPositionX() == pageRestX(3))
+        for (MoxImage* t : toys) t->applyHidden(false);
 
     // Each page reads shelfPage afresh, so a snap to the next page is
     // followed by that page's release in the same touch.
-    if (shelfPage == 1) {
-        if (toolHeld == 10) {
-            if (selectedTool == 2) soapRelease();
-            else if (selectedTool == 6) shampooRelease();
-            else if (selectedTool == 3) dryerRelease();
+    for (int page = 1; page <= 3; ++page) {
+        if (shelfPage != page) continue;
+        if (toolHeld) {
+            bool released = false;
+            for (const ShelfTool& t : kShelfTools) {
+                if (t.page == page && t.tool == selectedTool) {
+                    (this->*t.release)();
+                    released = true;
+                    break;
+                }
+            }
+            if (!released && page == 3 && draggedToy != 0) toyRelease();
         }
-        snapPage1();
-    }
-    if (shelfPage == 2) {
-        if (toolHeld == 10) {
-            if (selectedTool == 5) combRelease();
-            else if (selectedTool == 4) trimmerRelease();
-            else if (selectedTool == 7) bubbleBottleRelease();
-        }
-        snapPage2();
-    }
-    if (shelfPage == 3) {
-        if (toolHeld == 10) {
-            if (selectedTool == 8) flowerBowlRelease();
-            else if (draggedToy != 0) toyRelease();
-        }
-        snapPage3();
+        if (page == 1) snapPage1();
+        if (page == 2) snapPage2();
+        if (page == 3) snapPage3();
     }
 }
 
 // --- snapping ----------------------------------------------------------------------
 // One page step per release at most; the thresholds differ by direction.
 
-void BathScene::snapStripTo(float x) {
-    shelfStrip->runAction(MoxMoveTo::applyMove(0.2f, x, shelfStrip->getPositionY()));
-    shelfDragArmed = 0;
-    toolHeld = 0;
+void BathScene::snapStripTo(int page) {
+    shelfStrip->runAction(MoxMoveTo::applyMove(0.2f, pageRestX(page), shelfStrip->getPositionY()));
+    shelfPage = page;
+    shelfDrag = ShelfDrag::Idle;
+    toolHeld = false;
 }
 
 void BathScene::snapPage1() {
-    if (shelfDragArmed != 10) return;
+    if (shelfDrag != ShelfDrag::Armed) return;
     if (shelfStrip->getPositionX() > -250) {
-        snapStripTo(0);
-        shelfPage = 1;
+        snapStripTo(1);
         return;
     }
-    snapStripTo(-768);
-    shelfPage = 2;
+    snapStripTo(2);
     dropsReset();
     hideAllLather();
-    parkHint();
+    hint.park();
+    resetHead();
 }
 
 void BathScene::snapPage2() {
-    if (shelfDragArmed != 10) return;
+    if (shelfDrag != ShelfDrag::Armed) return;
     float x = shelfStrip->getPositionX();
     if (x > -520) {
-        snapStripTo(0);
-        shelfPage = 1;
+        snapStripTo(1);
         dropsReset();
         hideHeadLather();
     } else if (x > -1020) {
-        snapStripTo(-768);
-        shelfPage = 2;
+        snapStripTo(2);
     } else {
-        snapStripTo(-1536);
-        shelfPage = 3;
+        snapStripTo(3);
         dropsReset();
         hideHeadLather();
-        parkHint();
+        hint.park();
     }
 }
 
 void BathScene::snapPage3() {
-    if (shelfDragArmed != 10) return;
+    if (shelfDrag != ShelfDrag::Armed) return;
     if (shelfStrip->getPositionX() >= -1286) {
-        snapStripTo(-768);
-        shelfPage = 2;
-        parkHint();
+        snapStripTo(2);
+        hint.park();
         return;
     }
-    snapStripTo(-1536);
-    shelfPage = 3;
+    snapStripTo(3);
 }

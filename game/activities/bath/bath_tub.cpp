@@ -1,17 +1,49 @@
 // The water side of the bath: the tap that fills the tub, the bubble bottle
-// and the flower bowl with their colour cycles, and the three toys that go
-// into the filled tub one after the other and swim there.
+// and the flower bowl (one pouring tool with two tables) with their colour
+// cycles, and the three toys that go into the filled tub one after the other
+// and swim there.
 #include "engine/base/log.h"
 #include "game/activities/bath/bath_scene.h"
 #include "game/toolkit/mox_actions.h"
 #include "game/toolkit/mox_sound.h"
 #include "game/toolkit/mox_timer.h"
 
-namespace {
+using namespace bath;
+using kit::forever;
+using kit::frames;
+using stage::Vec2;
 
-// Colour index (0 blue, 1 green, 2 pink) of pour 1, 2, 3 of a cycle.
-constexpr int kBubblePourColour[3] = {1, 2, 0};
-constexpr int kFlowerPourColour[3] = {0, 1, 2};
+// A tool that pours into the tub. It is carried over the tub and, inside the
+// pour zone, takes the pour pose on the near side; a second later the pour
+// of the cycle's next colour falls (if it still stands in the pose), and
+// 1.5 s after that the tool goes back to the shelf.
+struct BathScene::Pourer {
+    Tool tool;
+    MoxImage* BathScene::*node;
+    Vec2 home;
+    float zoneMinX, zoneMaxX;  // the pour zone, between y 350 and 500
+    Vec2 fallFrom;             // the falling particles, from the left pose (mirrored on the right)
+    std::array<int, 3> colourOfPour;  // colour index (0 blue, 1 green, 2 pink) of pour 1, 2, 3
+    std::array<MoxParticle*, 3> BathScene::*falling;
+    std::array<MoxParticle*, 3> BathScene::*inTub;
+    int BathScene::*colour;   // pours of the current cycle
+    int BathScene::*pouring;  // 1 from the pour pose until the tool is lifted again
+    bool resetsDrops;         // carrying it cancels the shampoo drops
+    int poseZ, carriedZ, releasedZ;  // z-orders it takes; 0 leaves the z-order as it is
+    stage::SEL_SCHEDULE falls, done;
+};
+
+const BathScene::Pourer BathScene::kBubblePourer = {
+    Tool::Bubbles, &BathScene::bubbleBottle, {640, 90}, 150, 600, {40, 0}, {1, 2, 0},
+    &BathScene::fallingBubbles, &BathScene::tubBubbles, &BathScene::bubbleColour, &BathScene::bubblesPouring,
+    true, 0, 0, 0, schedule_selector(BathScene::fallBubble), schedule_selector(BathScene::make_Bubble_Fallen_1)};
+
+const BathScene::Pourer BathScene::kFlowerPourer = {
+    Tool::Flowers, &BathScene::flowerBowl, {150, 70}, 180, 550, {90, -30}, {0, 1, 2},
+    &BathScene::fallingFlowers, &BathScene::tubFlowers, &BathScene::flowerColour, &BathScene::flowersPouring,
+    false, 1, 2, 1, schedule_selector(BathScene::fallFlower), schedule_selector(BathScene::make_Flower_Fallen_1)};
+
+namespace {
 
 // The pour pose over the tub: the tool tips towards the tub's middle, waits
 // and tips back.
@@ -21,15 +53,17 @@ stage::Action* pourTilt(bool leftSide) {
                                       MoxRotateTo::applyRotate(0.5f, -first), nullptr);
 }
 
+constexpr Vec2 kLeftPose{250, 430}, kRightPose{500, 430};
+
 }  // namespace
 
 // --- tap and tub ---------------------------------------------------------------------
 
 void BathScene::water_Tab_Clicked(stage::Ref*) {
-    if (soundOn()) selectSoundId = MoxSound::playEffect("Object Select.m4a");
-    parkHint();
+    sounds.play(selectSound, "Object Select.m4a");
+    hint.park();
     if (tapRunning == 0) {
-        if (soundOn()) tapSoundId = MoxSound::playEffect(look().tapLoopFile, true);
+        sounds.loop(tapSound, look().tapLoopFile);
         tapButton->runAction(MoxRotateTo::applyRotate(1, 180));
         tapStream->applyHidden(false);
         tapStream->runAction(forever(frames("water_anim%d.png", 1, 3, 0.1f)));
@@ -38,7 +72,7 @@ void BathScene::water_Tab_Clicked(stage::Ref*) {
         MoxTimer::MoxSchedule(this, schedule_selector(BathScene::water_Animation_Of_Tub), 1, 1, 3);
         return;
     }
-    MoxSound::stopEffect(tapSoundId);
+    sounds.stop(tapSound);
     tapButton->runAction(MoxRotateTo::applyRotate(1, -180));
     tapStream->applyHidden(true);
     tapStream->stopAllActions();
@@ -62,7 +96,7 @@ void BathScene::water_Animation_Of_Tub(float) {
 // The automatic shut-off, ten seconds after the tap opened. The water in the
 // tub stays and the tap keeps its turn.
 void BathScene::water_Animation_Of_Water_Tab(float) {
-    MoxSound::stopEffect(tapSoundId);
+    sounds.stop(tapSound);
     tapStream->applyHidden(true);
     tapStream->stopAllActions();
     tapSplash->applyHidden(true);
@@ -72,292 +106,238 @@ void BathScene::water_Animation_Of_Water_Tab(float) {
     MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::water_Animation_Of_Tub));
 }
 
-// --- bubble bottle -------------------------------------------------------------------
+// --- the pouring tools ----------------------------------------------------------------
 
-void BathScene::bubbleBottleStep() {
+void BathScene::bubbleBottleStep() { pourStep(kBubblePourer); }
+void BathScene::bubbleBottleRelease() { pourRelease(kBubblePourer); }
+void BathScene::fallBubble(float) { pourFalls(kBubblePourer); }
+void BathScene::make_Bubble_Fallen_1(float) { pourDone(kBubblePourer); }
+void BathScene::flowerBowlStep() { pourStep(kFlowerPourer); }
+void BathScene::flowerBowlRelease() { pourRelease(kFlowerPourer); }
+void BathScene::fallFlower(float) { pourFalls(kFlowerPourer); }
+void BathScene::make_Flower_Fallen_1(float) { pourDone(kFlowerPourer); }
+
+// Carried while the tub has water (the bowl's page lets it move only then;
+// the bottle stays on the shelf and the hand points at the tap).
+void BathScene::pourStep(const Pourer& p) {
+    MoxImage* tool = this->*p.node;
     hideAllLather();
-    if (tubFilled == 0 && tapRunning == 0) placeTapHint();
-    if (tubFilled != 1) return;  // the bottle stays on the shelf
-    if (touchPoint.y > 700) return;
-    dropsReset();
-    bool overTub = touchPoint.y >= 350 && touchPoint.y <= 500 && touchPoint.x > 150 && touchPoint.x < 600;
+    if (tubFilled == 0 && tapRunning == 0) hint.place(kTapHint);
+    if (tubFilled != 1) return;
+    if (touchPoint.y > 700) return;  // it stays where it is
+    if (p.resetsDrops) dropsReset();
+    bool overTub =
+        touchPoint.y >= 350 && touchPoint.y <= 500 && touchPoint.x > p.zoneMinX && touchPoint.x < p.zoneMaxX;
     if (overTub) {
-        parkHint();
+        hint.park();
         bool left = touchPoint.x <= 384;
-        if (soundOn()) selectSoundId = MoxSound::playEffect("Object Select.m4a");
-        bubbleBottle->applyPosition(left ? 250 : 500, 430);
-        bubbleBottle->runAction(pourTilt(left));
-        toolTilted = 1;
-        toolHeld = 0;
-        MoxTimer::MoxSchedule(this, schedule_selector(BathScene::fallBubble), 1, 1, 1);
-        bubblesPouring = 1;
+        sounds.play(selectSound, "Object Select.m4a");
+        if (p.poseZ) tool->applyZOrder(p.poseZ);
+        Vec2 pose = left ? kLeftPose : kRightPose;
+        tool->applyPosition(pose.x, pose.y);
+        tool->runAction(pourTilt(left));
+        toolTilted = true;
+        toolHeld = false;  // the tool stays in the pose
+        MoxTimer::MoxSchedule(this, p.falls, 1, 1, 1);
+        this->*p.pouring = 1;
         return;
     }
-    bubbleBottle->applyFlipX(false);
-    bubbleBottle->applyRotation(0);
-    toolTilted = 0;
-    toolHeld = 10;
-    if (bubbleColour == 1 || bubbleColour == 2)
-        fallingBubbles[kBubblePourColour[bubbleColour - 1]]->applyPosition(30000, 30000);
-    bubblesPouring = 0;
+    tool->applyFlipX(false);
+    tool->applyRotation(0);
+    toolTilted = false;
+    toolHeld = true;
+    int poured = this->*p.colour;
+    if (poured == 1 || poured == 2) (this->*p.falling)[p.colourOfPour[poured - 1]]->applyPosition(kFallingPark.x, kFallingPark.y);
+    this->*p.pouring = 0;
+    if (p.carriedZ) tool->applyZOrder(p.carriedZ);
     selectSoundOnce();
-    bubbleBottle->applyPosition(touchPoint.x, touchPoint.y);
-    if (hintShown == 0) {
-        placeTubHint();
-        hintShown = 1;
+    tool->applyPosition(touchPoint.x, touchPoint.y);
+    hint.placeOnce(kTubHint);
+    toolLiftedAway();
+}
+
+// A second after the pour pose: the pour falls if the tool still stands in
+// the pose (a swipe of the shelf may have put it back).
+void BathScene::pourFalls(const Pourer& p) {
+    MoxImage* tool = this->*p.node;
+    Vec2 at = tool->getPosition();
+    bool left = at == kLeftPose, right = at == kRightPose;
+    int& poured = this->*p.colour;
+    if (left || right) {
+        playPourSound();
+        ++poured;
+        hint.park();
+        int colour = p.colourOfPour[poured - 1];
+        float dx = left ? p.fallFrom.x : -p.fallFrom.x;
+        (this->*p.falling)[colour]->applyPosition(at.x + dx, at.y + p.fallFrom.y);
+        (this->*p.inTub)[colour]->applyPosition(kInTub.x, kInTub.y);
+        MoxTimer::MoxSchedule(this, p.done, 1.5f, 1, 1.5f);
     }
+    if (poured == 3) poured = 0;
+    MoxTimer::MoxUnschedule(this, p.falls);
 }
 
 // Bottle and bowl pour with the same bubbling, cut short a moment later.
 void BathScene::playPourSound() {
     if (!soundOn()) return;
-    bubblesSoundId = MoxSound::playEffect("Bubbles.m4a");
+    sounds.play(bubblesSound, "Bubbles.m4a");
     MoxTimer::MoxSchedule(this, schedule_selector(BathScene::stopBubbleSound), 1, 1, 1);
-}
-
-void BathScene::fallBubble(float) {
-    float x = bubbleBottle->getPositionX(), y = bubbleBottle->getPositionY();
-    bool left = x == 250 && y == 430, right = x == 500 && y == 430;
-    if (left || right) {
-        playPourSound();
-        ++bubbleColour;
-        parkHint();
-        int colour = kBubblePourColour[bubbleColour - 1];
-        fallingBubbles[colour]->applyPosition(left ? x + 40 : x - 40, y);
-        tubBubbles[colour]->applyPosition(400, 310);
-        MoxTimer::MoxSchedule(this, schedule_selector(BathScene::make_Bubble_Fallen_1), 1.5f, 1, 1.5f);
-    }
-    if (bubbleColour == 3) bubbleColour = 0;
-    MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::fallBubble));
-}
-
-void BathScene::make_Bubble_Fallen_1(float) {
-    for (MoxParticle* p : fallingBubbles) p->applyPosition(30000, 30000);
-    returnPouringTool(bubbleBottle, 640, 90, 7);
-    MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::make_Bubble_Fallen_1));
 }
 
 void BathScene::stopBubbleSound(float) {
     if (!soundOn()) return;
-    MoxSound::stopEffect(bubblesSoundId);
+    MoxSound::stopEffect(bubblesSound.id);
     MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::stopBubbleSound));
 }
 
-void BathScene::bubbleBottleRelease() {
-    if (bubblesPouring == 0) {
-        bubbleBottle->applyPosition(640, 90);
-        toolHeld = 0;
+// 1.5 s after the pour fell: the falling particles are parked and the tool
+// goes home. The pouring flag keeps its value until the tool is lifted again.
+void BathScene::pourDone(const Pourer& p) {
+    for (MoxParticle* falling : this->*p.falling) falling->applyPosition(kFallingPark.x, kFallingPark.y);
+    returnPouringTool(this->*p.node, p.home, p.tool);
+    MoxTimer::MoxUnschedule(this, p.done);
+}
+
+// Let go while carried (during a pour the tool does not follow the finger,
+// so no release runs; it comes home through pourDone).
+void BathScene::pourRelease(const Pourer& p) {
+    MoxImage* tool = this->*p.node;
+    if (this->*p.pouring == 0) {
+        tool->applyPosition(p.home.x, p.home.y);
+        if (p.releasedZ) tool->applyZOrder(p.releasedZ);
+        toolHeld = false;
         if (toolTilted) {
-            bubbleBottle->applyRotation(0);
-            bubbleBottle->applyFlipX(false);
+            tool->applyRotation(0);
+            tool->applyFlipX(false);
         }
-        toolTilted = 0;
+        toolTilted = false;
     }
     selectSoundPlayed = 0;
-    if (tubFilled == 1) parkHint();
-    hintShown = 0;
-    selectedTool = 0;
-}
-
-// --- flower bowl ---------------------------------------------------------------------
-
-void BathScene::flowerBowlStep() {
-    hideAllLather();
-    if (touchPoint.y > 700) return;
-    bool overTub = touchPoint.y >= 350 && touchPoint.y <= 500 && touchPoint.x > 180 && touchPoint.x < 550;
-    if (overTub) {
-        parkHint();
-        bool left = touchPoint.x <= 384;
-        if (soundOn()) selectSoundId = MoxSound::playEffect("Object Select.m4a");
-        flowerBowl->applyZOrder(1);
-        flowerBowl->applyPosition(left ? 250 : 500, 430);
-        flowerBowl->runAction(pourTilt(left));
-        toolTilted = 1;
-        toolHeld = 0;
-        MoxTimer::MoxSchedule(this, schedule_selector(BathScene::fallFlower), 1, 1, 1);
-        flowersPouring = 1;
-        return;
-    }
-    flowerBowl->applyFlipX(false);
-    flowerBowl->applyRotation(0);
-    if (flowerColour == 1 || flowerColour == 2)
-        fallingFlowers[kFlowerPourColour[flowerColour - 1]]->applyPosition(30000, 30000);
-    toolHeld = 10;
-    flowersPouring = 0;
-    if (hintShown == 0) {
-        placeTubHint();
-        hintShown = 1;
-    }
-    flowerBowl->applyZOrder(2);
-    selectSoundOnce();
-    flowerBowl->applyPosition(touchPoint.x, touchPoint.y);
-}
-
-void BathScene::fallFlower(float) {
-    float x = flowerBowl->getPositionX(), y = flowerBowl->getPositionY();
-    bool left = x == 250 && y == 430, right = x == 500 && y == 430;
-    if (left || right) {
-        playPourSound();
-        ++flowerColour;
-        parkHint();
-        int colour = kFlowerPourColour[flowerColour - 1];
-        fallingFlowers[colour]->applyPosition(left ? x + 90 : x - 90, y - 30);
-        tubFlowers[colour]->applyPosition(400, 310);
-        MoxTimer::MoxSchedule(this, schedule_selector(BathScene::make_Flower_Fallen_1), 1.5f, 1, 1.5f);
-    }
-    if (flowerColour == 3) flowerColour = 0;
-    MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::fallFlower));
-}
-
-void BathScene::make_Flower_Fallen_1(float) {
-    for (MoxParticle* p : fallingFlowers) p->applyPosition(30000, 30000);
-    returnPouringTool(flowerBowl, 150, 70, 8);
-    MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::make_Flower_Fallen_1));
-}
-
-void BathScene::flowerBowlRelease() {
-    if (flowersPouring == 0) {
-        flowerBowl->applyPosition(150, 70);
-        flowerBowl->applyZOrder(1);
-        toolHeld = 0;
-        if (toolTilted) {
-            flowerBowl->applyRotation(0);
-            flowerBowl->applyFlipX(false);
-        }
-        toolTilted = 0;
-    }
-    selectSoundPlayed = 0;
-    hintShown = 0;
-    if (tubFilled == 1) parkHint();
-    selectedTool = 0;
+    if (tubFilled == 1) hint.park();
+    hint.clear();
+    selectedTool = Tool::None;
 }
 
 // --- toys ------------------------------------------------------------------------------
 
-MoxImage* BathScene::draggedToyNode() const {
-    switch (draggedToy) {
-    case 1: return toy1;
-    case 2: return toy2;
-    case 3: return toy3;
-    default: return nullptr;
-    }
-}
+MoxImage* BathScene::draggedToyNode() const { return draggedToy >= 1 && draggedToy <= 3 ? toy(draggedToy) : nullptr; }
 
 void BathScene::toyStep() {
-    MoxImage* toy = draggedToyNode();
-    if (!toy) return;
+    MoxImage* t = draggedToyNode();
+    if (!t) return;
     if (draggedToy == 1)
         for (int k = 1; k <= kBodyLather; ++k) bodyLather(k)->applyHidden(true);
     if (touchPoint.y > 700) return;
-    if (hintShown == 0) {
-        placeTubHint();
-        hintShown = 1;
-    }
+    hint.placeOnce(kTubHint);
     if (touchPoint.x >= 215 && touchPoint.x <= 560 && touchPoint.y >= 310) {
-        parkHint();
+        hint.park();
         toyOverTub = 1;
-        toy->stopAllActions();
+        t->stopAllActions();
         if (draggedToy == 1) MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::flip_Toy1));
         if (draggedToy == 3) MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::flip_Toy3));
     } else {
         toyOverTub = 0;
     }
-    toy->applyZOrder(6);
+    t->applyZOrder(6);
     selectSoundOnce();
-    toy->applyPosition(touchPoint.x, touchPoint.y);
+    t->applyPosition(touchPoint.x, touchPoint.y);
+    if (draggedToy == 1) toolLiftedAway();
 }
 
 void BathScene::toyRelease() {
-    MoxImage* toy = draggedToyNode();
-    if (!toy) return;
-    toy->applyPosition(410, 80);
-    toolHeld = 0;
-    bool dropAtFinger = touchPoint.x > 230 && touchPoint.x < 550;
-    if (toyOverTub == 1) {
+    MoxImage* t = draggedToyNode();
+    if (!t) return;
+    t->applyPosition(kToySlot.x, kToySlot.y);
+    toolHeld = false;
+    bool inSoundZone = touchPoint.x > 230 && touchPoint.x < 550;
+    bool inTub = toyOverTub == 1;
+    if (inTub) {
         // The front of the tub hides the toy's lower part.
-        toy->applyZOrder(0);
+        t->applyZOrder(0);
         tubFront->applyZOrder(draggedToy == 1 ? 2 : 1);
         if (draggedToy == 1) {
-            toy1->applyPosition(dropAtFinger ? touchPoint.x : 300, 330);
-            if (dropAtFinger && soundOn()) duckSoundId = MoxSound::playEffect("Duck.m4a");
-            toy1->runAction(forever(MoxSequence::applyWithTwoActions(MoxMoveTo::applyMove(8, 240, 330),
-                                                                     MoxMoveTo::applyMove(8, 550, 330))));
+            t->applyPosition(inSoundZone ? touchPoint.x : 300, 330);
+            if (inSoundZone) sounds.play(duckSound, "Duck.m4a");
+            t->runAction(forever(
+                MoxSequence::applyWithTwoActions(MoxMoveTo::applyMove(8, 240, 330), MoxMoveTo::applyMove(8, 550, 330))));
             MoxTimer::MoxSchedule(this, schedule_selector(BathScene::flip_Toy1), 8, stage::kRepeatForever, 8);
-            toy1->applyFlipX(false);
+            t->applyFlipX(false);
             toy1Flipped = 0;
-            toy2->applyPositionX(410);
-            toy2->applyHidden(false);
+            toy(2)->applyPositionX(kToySlot.x);
+            toy(2)->applyHidden(false);
             toyIcon->imageChange("TOYS2.png");
             toyStage = 1;
             toyOverTub = 0;
         } else if (draggedToy == 2) {
-            toy2->applyPosition(dropAtFinger ? touchPoint.x : 300, 330);
-            if (dropAtFinger && soundOn()) ballSoundId = MoxSound::playEffect("ball fall.m4a");
-            toy2->runAction(forever(MoxSequence::applyWithTwoActions(MoxMoveTo::applyMove(8, 250, 330),
-                                                                     MoxMoveTo::applyMove(8, 540, 330))));
-            toy3->applyPositionX(410);
-            toy3->applyHidden(false);
+            t->applyPosition(inSoundZone ? touchPoint.x : 300, 330);
+            if (inSoundZone) sounds.play(ballSound, "ball fall.m4a");
+            t->runAction(forever(
+                MoxSequence::applyWithTwoActions(MoxMoveTo::applyMove(8, 250, 330), MoxMoveTo::applyMove(8, 540, 330))));
+            toy(3)->applyPositionX(kToySlot.x);
+            toy(3)->applyHidden(false);
             toyIcon->imageChange("TOYS3.png");
             toyOverTub = 0;
             toyStage = 2;
         } else {
-            toy3->applyPosition(530, 300);
-            if (dropAtFinger && soundOn()) whaleSoundId = MoxSound::playEffect("whale.m4a", true);
+            Vec2 at = inSoundZone ? kWhaleHome : look().whaleOffZoneAt;
+            t->applyPosition(at.x, at.y);
+            if (inSoundZone) sounds.loop(whaleSound, "whale.m4a");
             startWhaleDive();
             MoxTimer::MoxSchedule(this, schedule_selector(BathScene::flip_Toy3), 4.2f, stage::kRepeatForever, 4.2f);
-            toy3->applyFlipX(false);
+            t->applyFlipX(false);
             toy3Flipped = 0;
             toyIcon->applyHidden(true);
             toyStage = 3;
         }
     } else {
-        toy->stopAllActions();
-        toy->applyZOrder(1 + draggedToy);
+        t->stopAllActions();
+        t->applyZOrder(1 + draggedToy);
         tubFront->applyZOrder(0);
         if (draggedToy == 1) MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::flip_Toy1));
         if (draggedToy == 3) MoxTimer::MoxUnschedule(this, schedule_selector(BathScene::flip_Toy3));
-        toy->applyFlipX(false);
+        t->applyFlipX(false);
     }
-    selectSoundPlayed = 0;
-    hintShown = 0;
+    if (!inTub || look().toyInTubClearsClick) selectSoundPlayed = 0;
+    hint.clear();
     int released = draggedToy;
     draggedToy = 0;
-    if (released != 1 || tubFilled == 1) parkHint();
+    if (released != 1 || tubFilled == 1) hint.park();
     if (released == 1) {
-        stage::log("Toy1 Zorder =%d", toy1->getZOrder());
+        stage::log("Toy1 Zorder =%d", toy(1)->getZOrder());
         stage::log("Tub2 Zorder = %d", tubFront->getZOrder());
-        stage::log("Toy2 Zorder =%d", toy2->getZOrder());
+        stage::log("Toy2 Zorder =%d", toy(2)->getZOrder());
     }
 }
 
-// Toy 3's dive around (530, 300), 8.2 s a cycle, rotations absolute.
+// Toy 3's dive around its home (530, 300), 8.2 s a cycle, rotations absolute.
 void BathScene::startWhaleDive() {
     auto rot = [](float d, float a) { return MoxRotateTo::applyRotate(d, a); };
     auto by = [](float dx, float dy) { return MoxMoveBy::applyMove(0.5f, dx, dy); };
-    toy3->runAction(forever(MoxSequence::applySequence(
+    toy(3)->runAction(forever(MoxSequence::applySequence(
         rot(0.5f, 45), by(-60, 70), rot(0.5f, -90), by(-60, -70), rot(0.5f, 90), by(-60, 70), rot(0.5f, -90),
         by(-60, -70), rot(0.1f, 45), rot(0.5f, -45), by(60, 70), rot(0.5f, 90), by(60, -70), rot(0.5f, -90),
-        by(60, 70), rot(0.5f, 90), MoxMoveTo::applyMove(0.5f, 530, 300), rot(0.1f, -45), nullptr)));
+        by(60, 70), rot(0.5f, 90), MoxMoveTo::applyMove(0.5f, kWhaleHome.x, kWhaleHome.y), rot(0.1f, -45), nullptr)));
 }
 
 void BathScene::flip_Toy1(float) {
     toy1Flipped = toy1Flipped == 0 ? 1 : 0;
-    toy1->applyFlipX(toy1Flipped == 1);
+    toy(1)->applyFlipX(toy1Flipped == 1);
 }
 
 void BathScene::flip_Toy3(float) {
+    MoxImage* whale = toy(3);
     if (toy3Flipped == 0) {
-        toy3->applyFlipX(true);
-        toy3->applyRotation(0);
+        whale->applyFlipX(true);
+        whale->applyRotation(0);
         toy3Flipped = 1;
         return;
     }
-    toy3->applyFlipX(false);
-    toy3->applyRotation(0);
+    whale->applyFlipX(false);
+    whale->applyRotation(0);
     toy3Flipped = 0;
-    toy3->applyPosition(530, 300);
-    toy3->stopAllActions();
-    MoxSound::stopEffect(whaleSoundId);
-    if (soundOn()) whaleSoundId = MoxSound::playEffect("whale.m4a", true);
+    whale->applyPosition(kWhaleHome.x, kWhaleHome.y);
+    whale->stopAllActions();
+    sounds.stop(whaleSound);
+    sounds.loop(whaleSound, "whale.m4a");
     startWhaleDive();
 }

@@ -3,13 +3,15 @@
 
 #include "engine/scene/scene.h"
 #include "game/activities/bath/bath_scene.h"
-#include "game/toolkit/mox_image.h"
 
 class BathView : public BathScene {
 public:
     static stage::Scene* scene();
     static BathView* create();
-    BathView() : BathScene(1, BathLook{}) {}
-    bool init() override;
+    BathView();
+    bool init() override { return initBath(); }
     const char* kind() const override { return "BathView"; }
+
+    // The Rhino as the bath shows it.
+    static bath::BathLook rhinoLook();
 };
