@@ -4,7 +4,7 @@ namespace assetgen {
 
 std::vector<ImageSpec> allImages() {
     std::vector<ImageSpec> all;
-    for (auto* table : {&screenImages, &bathImages, &activityBackgrounds}) {
+    for (auto* table : {&screenImages, &bathImages, &activityBackgrounds, &playImages}) {
         auto rows = table();
         all.insert(all.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     }

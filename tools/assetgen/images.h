@@ -25,7 +25,10 @@ std::vector<ImageSpec> screenImages();
 // The Rhino's bath scene and the sprites of its particle files.
 std::vector<ImageSpec> bathImages();
 
-// The backgrounds of the care, dress-up and play scenes.
+// The play scene: the playroom, the toys and their frames, the railway.
+std::vector<ImageSpec> playImages();
+
+// The backgrounds of the care and dress-up scenes.
 std::vector<ImageSpec> activityBackgrounds();
 
 // Every table, in the order the pack is written.

@@ -1,7 +1,7 @@
-// The backgrounds of the care, dress-up and play scenes: calm rooms and a
-// meadow, lighter and less saturated than what stands on them, with a soft
-// floor line where the characters stand (about 250 units above the bottom,
-// over the tool panels and shelves that scenes put along the bottom edge).
+// The backgrounds of the care and dress-up scenes: calm rooms, lighter
+// and less saturated than what stands on them, with a soft floor line
+// where the characters stand (about 250 units above the bottom, over the
+// tool panels and shelves that scenes put along the bottom edge).
 #include <array>
 
 #include "images.h"
@@ -138,58 +138,12 @@ void dressUpBackground(Canvas& c) {
     highlight(cr, 300, 290, 40, 110, 0.5);
 }
 
-// Play: a sunny meadow with hills, a path and clouds.
-void playBackground(Canvas& c) {
-    cairo_t* cr = c.cr();
-    cairo_rectangle(cr, 0, 0, kW, 660);
-    fillVertical(cr, pal::skyHigh, pal::skyLow, 0, 640);
-    cairo_new_path(cr);
-    // The sun between the chrome's corners.
-    glow(cr, 470, 100, 110, pal::sun.lighter(0.4), 0.6);
-    ellipsePath(cr, 470, 100, 56, 56);
-    paintShape(cr, {.fill = pal::sun, .width = line::small, .shade = 8});
-    for (auto [x, bottom, w] : {std::array<double, 3>{250, 250, 200}, {620, 430, 170}, {110, 470, 150}}) {
-        // Outline first, then the fill over it, so only the rim shows.
-        cloudPath(cr, x, bottom, w);
-        cairo_set_line_width(cr, 2 * line::small);
-        setColor(cr, pal::sky.darker(0.1), 0.5);
-        cairo_stroke_preserve(cr);
-        setColor(cr, pal::white);
-        cairo_fill(cr);
-    }
-    // Far and near hills.
-    cairo_new_path(cr);
-    cairo_move_to(cr, -10, 600);
-    cairo_curve_to(cr, 160, 470, 330, 480, 470, 580);
-    cairo_curve_to(cr, 560, 520, 700, 470, kW + 10, 540);
-    cairo_line_to(cr, kW + 10, kH);
-    cairo_line_to(cr, -10, kH);
-    cairo_close_path(cr);
-    paintShape(cr, {.fill = pal::hillFar, .width = line::small, .shade = 0});
-    grassBand(cr, -10, kW + 10, 660, kH + 10, pal::hillNear);
-    // A sandy path winding to the front.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 330, 660);
-    cairo_curve_to(cr, 290, 760, 470, 820, 380, kH + 10);
-    cairo_line_to(cr, 600, kH + 10);
-    cairo_curve_to(cr, 620, 840, 410, 760, 420, 660);
-    cairo_close_path(cr);
-    paintShape(cr, {.fill = pal::cream.mix(pal::wood, 0.25), .width = line::small, .shade = 5});
-    const Rgb petals[] = {pal::pink, pal::sun, pal::purple, pal::white};
-    for (int i = 0; i < 14; ++i) {
-        double x = 30 + (i * 197) % 720, y = 720 + (i * 89) % 280;
-        if (x > 300 && x < 620 && y < 900) continue;
-        flower(cr, x, y, 14, petals[i % 4]);
-    }
-}
-
 }  // namespace
 
 std::vector<ImageSpec> activityBackgrounds() {
     return {
         {"Main_BG_Phase2.png", kW, kH, careBackground},
         {"BackGround.png", kW, kH, dressUpBackground},
-        {"PlayWithToyBG.png", kW, kH, playBackground},
     };
 }
 

@@ -70,6 +70,7 @@ std::vector<ParticleDef> particleFiles() {
     files.push_back(select);
 
     for (ParticleDef& d : bathParticleFiles()) files.push_back(std::move(d));
+    for (ParticleDef& d : playParticleFiles()) files.push_back(std::move(d));
     return files;
 }
 

@@ -46,6 +46,8 @@ std::vector<ParticleDef> particleFiles();
 // bubbles and flowers in three colours, falling from a pouring tool and
 // floating in the tub. All of them emit for ever.
 std::vector<ParticleDef> bathParticleFiles();
+// The play scene's burst at a toy that starts.
+std::vector<ParticleDef> playParticleFiles();
 
 // The plist text of one system (keys sorted, fixed number format).
 std::string particlePlist(const ParticleDef& d);
