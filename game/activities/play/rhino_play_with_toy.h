@@ -2,14 +2,17 @@
 // The Rhino's play-with-toys scene, phase 4 of its chain.
 
 #include "engine/scene/scene.h"
-#include "game/screens/activity_chrome.h"
-#include "game/toolkit/mox_image.h"
+#include "game/activities/play/play_scene.h"
 
-class RhinoPlayWithToy : public PlayChrome {
+class RhinoPlayWithToy : public PlayScene {
 public:
     static stage::Scene* scene();
     static RhinoPlayWithToy* create();
-    RhinoPlayWithToy() : PlayChrome(1) {}
-    bool init() override;
+    RhinoPlayWithToy();
+    bool init() override { return buildPlayroom(); }
     const char* kind() const override { return "RhinoPlayWithToy"; }
+
+protected:
+    // The Rhino jumps with toy two.
+    void playAlongWithToyTwo() override { jumpWithToyTwo(); }
 };
