@@ -302,11 +302,13 @@ void train(Canvas& c) {
     paintShape(cr, {.fill = pal::sun, .width = line::small, .shade = 2});
     star(cr, 35, rail - 31, 6, pal::sun, 0, 2);
     // The wheels, a big one under the cab and two in front, with their rod.
-    wheel(cr, 34, rail - 15, 15, pal::red);
-    wheel(cr, 84, rail - 11, 11, pal::red);
-    wheel(cr, 112, rail - 11, 11, pal::red, 0.6);
-    cairo_move_to(cr, 84, rail - 13);
-    cairo_line_to(cr, 112, rail - 13);
+    // Their outlines stand on the rail's top.
+    const double o = line::small / 2;
+    wheel(cr, 34, rail - 15 - o, 15, pal::red);
+    wheel(cr, 84, rail - 11 - o, 11, pal::red);
+    wheel(cr, 112, rail - 11 - o, 11, pal::red, 0.6);
+    cairo_move_to(cr, 84, rail - 13 - o);
+    cairo_line_to(cr, 112, rail - 13 - o);
     outlinedStroke(cr, 4, pal::stone, 1.5);
 }
 
