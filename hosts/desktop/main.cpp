@@ -1,7 +1,9 @@
 // The desktop program: the game in a window, or a session script headless.
 #include <cstdio>
 
+#include "engine/base/log.h"
 #include "game/app/game_entry.h"
+#include "hosts/desktop/host_settings.h"
 #include "hosts/desktop/options.h"
 #include "hosts/desktop/script.h"
 #include "hosts/desktop/session.h"
@@ -18,6 +20,12 @@ int main(int argc, char** argv) {
         std::fputs(usageText(), stdout);
         return 0;
     }
+    if (o.version) {
+        std::fputs(versionText().c_str(), stdout);
+        return 0;
+    }
+    // The game's log goes into the trace; on standard error only when asked.
+    stage::setLogQuiet(!o.verbose);
     Script script;
     if (o.headless) {
         script = loadScript(o.script);
@@ -26,7 +34,24 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // A live window keeps the host's settings; the options change them. A
+    // headless run reads and keeps none, so a script plays the same anywhere.
+    HostSettings kept;
+    std::string path;
+    if (!o.headless) {
+        path = settingsPath();
+        LoadedSettings loaded = loadSettings(path);
+        for (const std::string& w : loaded.warnings) std::fprintf(stderr, "splishmoor: %s\n", w.c_str());
+        kept = loaded.settings;
+    }
+    HostSettings settings = withOptions(kept, o);
+    if (!o.headless && !(settings == kept)) {
+        std::string error;
+        if (!saveSettings(path, settings, error))
+            std::fprintf(stderr, "splishmoor: the settings are not kept: %s\n", error.c_str());
+    }
     Session session(o);
+    session.useSettings(settings, path);
     std::string error;
     if (!session.start(makeGameEntry(), error)) {
         std::fprintf(stderr, "splishmoor: %s\n", error.c_str());

@@ -17,25 +17,51 @@ bool parseSize(const std::string& s, int& w, int& h) {
            r2.ptr == b + s.size() && w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
+bool parsePercent(const std::string& s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0 && out <= 100;
+}
+
 bool isWebUrl(const std::string& u) {
     return u.rfind("http://", 0) == 0 || u.rfind("https://", 0) == 0;
 }
 
 }  // namespace
 
+std::string versionText() {
+    return std::string("splishmoor ") + SPLISHMOOR_VERSION +
+           "\nA pet-care game for small children. Free software under the MIT licence;\n"
+           "its fonts are under their own licences, shipped with the asset pack.\n";
+}
+
 const char* usageText() {
     return "usage: splishmoor [options]\n"
            "  --size WxH         window size in pixels (default: 768x1024 fitted to the screen)\n"
-           "  --fullscreen       start full screen\n"
            "  --mute             start with the sound switched off\n"
-           "  --assets DIR       the asset pack (default: the one beside the program)\n"
+           "  --assets DIR       the asset pack (default: the installed one)\n"
            "  --promo-url URL    the cross-promotion endpoint (http or https)\n"
            "  --seed N           seed of the random generator (default 1)\n"
            "  --trace FILE       write the session trace (JSON Lines)\n"
            "  --record FILE      write the session as a script for --headless --script\n"
            "  --headless         run without a window; needs --script\n"
            "  --script FILE      the session script to run headless\n"
-           "  --help             this text\n";
+           "  --verbose          the game's log lines on standard error too\n"
+           "  --version          the version, then exit\n"
+           "  --help             this text\n"
+           "settings of the window, kept for the next runs too (in\n"
+           "$XDG_CONFIG_HOME/splishmoor/settings.conf; headless runs neither read nor keep them):\n"
+           "  --fullscreen, --windowed    full screen or a window (F11 or Alt+Enter in the window)\n"
+           "  --music-volume N            music at N per cent (0 to 100)\n"
+           "  --effects-volume N          sound effects at N per cent (0 to 100)\n"
+           "  --offline, --online         whether the game may send requests and open links\n";
+}
+
+HostSettings withOptions(HostSettings s, const Options& o) {
+    if (o.fullscreen) s.fullscreen = *o.fullscreen;
+    if (o.musicVolume) s.musicVolume = *o.musicVolume;
+    if (o.effectsVolume) s.effectsVolume = *o.effectsVolume;
+    if (o.online) s.online = *o.online;
+    return s;
 }
 
 ParseResult parseOptions(int argc, const char* const* argv) {
@@ -57,8 +83,19 @@ ParseResult parseOptions(int argc, const char* const* argv) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--fullscreen" || a == "--windowed") {
+            o.fullscreen = a == "--fullscreen";
+        } else if (a == "--offline" || a == "--online") {
+            o.online = a == "--online";
+        } else if (a == "--music-volume" || a == "--effects-volume") {
+            int n = 0;
+            if (!value(v)) return fail(a + " needs a number from 0 to 100");
+            if (!parsePercent(v, n)) return fail(a + ": '" + v + "' is not a number from 0 to 100");
+            (a == "--music-volume" ? o.musicVolume : o.effectsVolume) = n;
         } else if (a == "--mute") {
             o.mute = true;
         } else if (a == "--size") {
@@ -86,11 +123,12 @@ ParseResult parseOptions(int argc, const char* const* argv) {
             return fail("unknown option '" + a + "'");
         }
     }
-    if (o.help) return r;
+    if (o.help || o.version) return r;
     if (o.headless && o.script.empty()) return fail("--headless needs --script FILE");
     if (!o.script.empty() && !o.headless) return fail("--script runs headless: add --headless");
     if (o.headless && !o.record.empty()) return fail("--record records a live session, not a headless one");
-    if (o.headless && o.fullscreen) return fail("--fullscreen has no meaning with --headless");
+    if (o.headless && o.fullscreen)
+        return fail(std::string(*o.fullscreen ? "--fullscreen" : "--windowed") + " has no meaning with --headless");
     return r;
 }
 

@@ -5,13 +5,21 @@
 #include <optional>
 #include <string>
 
+#include "hosts/desktop/host_settings.h"
+
 namespace splishmoor {
 
 struct Options {
     bool headless = false;
-    bool fullscreen = false;
     bool mute = false;
     bool help = false;
+    bool version = false;
+    bool verbose = false;          // the game's log lines on standard error too
+    // Host settings: given, they change the kept settings (host_settings.h).
+    std::optional<bool> fullscreen;    // --fullscreen / --windowed
+    std::optional<int> musicVolume;    // --music-volume N, per cent
+    std::optional<int> effectsVolume;  // --effects-volume N, per cent
+    std::optional<bool> online;        // --online / --offline
     int width = 0, height = 0;     // 0: portrait 768 x 1024 fitted to the screen
     uint64_t seed = 1;
     std::string script;            // --script FILE
@@ -27,6 +35,10 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(int argc, const char* const* argv);
+// The settings with those the options name changed.
+HostSettings withOptions(HostSettings s, const Options& o);
 const char* usageText();
+// "splishmoor VERSION" and a line on the licence.
+std::string versionText();
 
 }  // namespace splishmoor

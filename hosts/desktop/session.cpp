@@ -1,6 +1,7 @@
 #include "hosts/desktop/session.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,8 @@
 #include "engine/http/curl_backend.h"
 #include "engine/http/http_client.h"
 #include "engine/render/sdl_renderer.h"
+#include "hosts/desktop/asset_pack.h"
+#include "hosts/desktop/host_audio.h"
 
 namespace splishmoor {
 namespace {
@@ -28,13 +31,15 @@ namespace fs = std::filesystem;
 
 // Open-URL on the desktop: web links go to the system browser in a live
 // window; everything else (store links, ad requests) is only logged. Headless
-// runs open nothing: the trace has the `url` event.
+// and offline runs open nothing: the trace has the `url` event.
 class DesktopHost : public stage::Host {
 public:
-    explicit DesktopHost(bool live) : live_(live) {}
+    DesktopHost(bool live, bool online) : live_(live), online_(online) {}
     void openURL(const std::string& url) override {
         bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-        if (web && live_) {
+        if (!online_) {
+            stage::log("offline, not opened: %s", url.c_str());
+        } else if (web && live_) {
             if (SDL_OpenURL(url.c_str()) != 0) stage::log("cannot open %s: %s", url.c_str(), SDL_GetError());
         } else {
             stage::log("not opened: %s", url.c_str());
@@ -43,30 +48,27 @@ public:
 
 private:
     bool live_;
+    bool online_;
 };
 
-std::string assetDirectory(const Options& o, std::string& error) {
-    if (!o.assets.empty()) {
-        if (!fs::is_directory(o.assets)) error = "the asset pack '" + o.assets + "' is not a directory";
-        return o.assets;
-    }
-    // Beside the program (a build tree), or where an installation puts it.
-    if (char* base = SDL_GetBasePath()) {
-        std::string dir(base);
-        SDL_free(base);
-        for (const std::string& candidate : {dir + "assets", dir + "../share/splishmoor/assets"})
-            if (fs::is_directory(candidate)) return candidate;
-    }
-#ifdef SPLISHMOOR_ASSET_DIR
-    if (fs::is_directory(SPLISHMOOR_ASSET_DIR)) return SPLISHMOOR_ASSET_DIR;
-#endif
-    stage::log("no asset pack found beside the program; build the 'assets' target or pass --assets DIR");
-    return {};
+// The video drivers that show nothing: a live window on one of them would
+// run unseen.
+bool showsNothing(const char* driver) {
+    return driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
 }
+
+const char* kNoDisplay =
+    "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY names one); "
+    "--headless --script FILE plays a session without a window";
 
 }  // namespace
 
 Session::Session(Options options) : options_(std::move(options)) {}
+
+void Session::useSettings(HostSettings settings, std::string path) {
+    settings_ = settings;
+    settingsPath_ = std::move(path);
+}
 
 Session::~Session() {
     flushRecordedFrames();
@@ -97,17 +99,26 @@ bool Session::start(GameEntry entry, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        bool noDisplay = !options_.headless && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
+        error = noDisplay ? std::string(kNoDisplay) : std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
     }
     sdlStarted_ = true;
+    if (!options_.headless && !driverChosen && showsNothing(SDL_GetCurrentVideoDriver())) {
+        error = kNoDisplay;
+        return false;
+    }
     stage::Engine::initLibraries();
     stage::Random::seed(options_.seed);
 
-    std::string assets = assetDirectory(options_, error);
-    if (!error.empty()) return false;
-    if (!assets.empty()) stage::FileUtils::setSearchPaths({assets});
+    PackSearch pack = findAssetPack(packPlacesOfThisProgram(options_.assets));
+    if (pack.found.empty()) {
+        error = noPackMessage(pack);
+        return false;
+    }
+    stage::FileUtils::setSearchPaths({pack.found});
 
     int w = options_.width, h = options_.height;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
@@ -115,8 +126,9 @@ bool Session::start(GameEntry entry, std::string& error) {
         if (w == 0) w = 768, h = 1024;
         flags |= SDL_WINDOW_HIDDEN;
     } else {
-        flags |= SDL_WINDOW_RESIZABLE;
-        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Shown once its icon and minimum size are set.
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+        if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         if (w == 0) {
             // Portrait 768 x 1024, scaled down to fit the screen.
             SDL_Rect usable{0, 0, 768, 1024};
@@ -134,23 +146,34 @@ bool Session::start(GameEntry entry, std::string& error) {
     }
     auto renderer = stage::SdlRenderer::create(window_, !options_.headless);
     if (!renderer) {
-        error = "no renderer could be created (see the log above)";
+        error = std::string("no renderer could be created: ") + SDL_GetError();
         return false;
+    }
+    // After the renderer, which may make the window again for OpenGL.
+    if (!options_.headless) {
+        SDL_SetWindowMinimumSize(window_, kMinimumWindowWidth, kMinimumWindowHeight);
+        setWindowIcon();
+        SDL_ShowWindow(window_);
     }
     renderer_ = renderer.get();
     auto& director = stage::Director::instance();
     director.setRenderer(std::move(renderer));
     director.setAnimationInterval(kFrameSeconds);
     resized();
-    stage::Host::install(std::make_unique<DesktopHost>(!options_.headless));
+    stage::Host::install(std::make_unique<DesktopHost>(!options_.headless, settings_.online));
     // Live windows play real sound and speak real HTTP; headless runs keep
     // the recording back ends, so a script always gives the same trace. A
     // headless run that names a cross-promotion endpoint asks it for real
-    // (its answer may then come at any frame).
+    // (its answer may then come at any frame). Offline, requests go to the
+    // recording back end too: traced, never sent.
     if (!options_.headless) {
-        if (auto mixer = stage::makeMixerAudioBackend()) stage::AudioEngine::install(std::move(mixer));
+        if (auto mixer = stage::makeMixerAudioBackend())
+            stage::AudioEngine::install(scaleVolumes(std::move(mixer), settings_.musicVolume / 100.f,
+                                                     settings_.effectsVolume / 100.f));
+        else
+            std::fprintf(stderr, "splishmoor: no audio device could be opened; playing without sound\n");
     }
-    if (!options_.headless || !options_.promoUrl.empty())
+    if (settings_.online && (!options_.headless || !options_.promoUrl.empty()))
         stage::HttpClient::install(stage::makeCurlHttpBackend());
     if (entry_.setting) {
         if (options_.mute) entry_.setting("sound", "off");
@@ -160,6 +183,29 @@ bool Session::start(GameEntry entry, std::string& error) {
     stage::Size out = renderer_->outputSize();
     if (entry_.surfaceCreated) entry_.surfaceCreated(int(out.width), int(out.height));
     return true;
+}
+
+void Session::setWindowIcon() {
+    std::string path = stage::FileUtils::fullPath(kWindowIcon);
+    SDL_Surface* icon = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!icon) {
+        stage::log("no window icon: %s", path.empty() ? kWindowIcon : IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+void Session::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        stage::log("cannot change to %s: %s", full ? "a window" : "full screen", SDL_GetError());
+        return;
+    }
+    settings_.fullscreen = !full;
+    std::string error;
+    if (!settingsPath_.empty() && !saveSettings(settingsPath_, settings_, error))
+        std::fprintf(stderr, "splishmoor: the settings are not kept: %s\n", error.c_str());
 }
 
 void Session::resized() {
@@ -231,9 +277,13 @@ bool Session::execute(const Command& c, std::string& error) {
         case Command::Back: queue({K::BackKey, 0, {}}); break;
         case Command::Background:
             if (!inBackground_ && entry_.enterBackground) entry_.enterBackground();
+            // The game pauses itself and leaves a playing track alone; the
+            // host's output stops too, until the window is back.
+            if (!inBackground_) pauseAudioOutput(true);
             inBackground_ = true;
             break;
         case Command::Foreground:
+            if (inBackground_) pauseAudioOutput(false);
             if (inBackground_ && entry_.enterForeground) entry_.enterForeground();
             inBackground_ = false;
             break;
@@ -393,11 +443,16 @@ int Session::runLive() {
                     }
                     break;
                 }
-                case SDL_KEYDOWN:
+                case SDL_KEYDOWN: {
                     if (ev.key.repeat) break;
-                    if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
+                    SDL_Keycode key = ev.key.keysym.sym;
+                    bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+                    if (key == SDLK_F11 || (enter && (ev.key.keysym.mod & KMOD_ALT)))
+                        toggleFullscreen();
+                    else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
                         pending.push_back(Command{Command::Back, 0, {}, {}});
                     break;
+                }
                 default: break;
             }
         }

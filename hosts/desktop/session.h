@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/app/game_entry.h"
+#include "hosts/desktop/host_settings.h"
 #include "hosts/desktop/options.h"
 #include "hosts/desktop/script.h"
 
@@ -22,11 +23,20 @@ struct InputEvent;
 namespace splishmoor {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// A live window is never made smaller than this (a quarter of the canvas).
+constexpr int kMinimumWindowWidth = 192;
+constexpr int kMinimumWindowHeight = 256;
+// The window's icon, from the asset pack.
+inline constexpr const char* kWindowIcon = "splishmoor-icon.png";
 
 class Session {
 public:
     explicit Session(Options options);
     ~Session();
+
+    // The host settings in force (before start); `path` is where a change
+    // made in the window (F11) is kept ("" keeps nothing).
+    void useSettings(HostSettings settings, std::string path);
 
     // Starts SDL, the window, the renderer and the game. On failure returns
     // false with a message in `error`.
@@ -48,6 +58,8 @@ private:
     void queue(const stage::InputEvent& e);
     bool screenshot(const std::string& path, std::string& error);
     void resized();
+    void setWindowIcon();
+    void toggleFullscreen();
     void record(const Command& c);
     void flushRecordedFrames();
 
@@ -57,6 +69,8 @@ private:
     stage::SdlRenderer* renderer_ = nullptr;   // owned by the director
     bool inBackground_ = false;
     bool sdlStarted_ = false;
+    HostSettings settings_;
+    std::string settingsPath_;
     // --record: frames run since the last recorded command.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> recordFile_{nullptr, &std::fclose};
     long idleFrames_ = 0;

@@ -11,34 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "host/program.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ProgramRun {
-    int status = -1;
-    std::string output;   // stdout and stderr
-};
-
-ProgramRun runProgram(const std::string& args) {
-    ProgramRun r;
-    std::string cmd = std::string("'") + SPLISHMOOR_PROGRAM + "' " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class HeadlessSession : public ::testing::Test {
 protected:
