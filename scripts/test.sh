@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 cmake --preset debug
 cmake --build --preset debug
 ctest --preset debug
