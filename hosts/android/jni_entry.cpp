@@ -1,10 +1,14 @@
 // The native entry points a Java host calls: library load, the renderer's
 // surface, frames, touches, the back key, pause and resume.
 #include <jni.h>
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
 
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/base/engine.h"
 #include "engine/base/file_utils.h"
 #include "engine/http/curl_backend.h"
@@ -15,6 +19,8 @@
 #include "engine/host/host.h"
 #include "engine/render/renderer.h"
 #include "game/app/game_application.h"
+#include "hosts/android/gles_renderer.h"
+#include "hosts/android/java_audio.h"
 #include "hosts/android/java_bridge.h"
 
 namespace {
@@ -48,6 +54,15 @@ public:
     }
 };
 
+// The renderer for the context the host has made current; the recording
+// one (the game runs, nothing is drawn) when GL ES 2 cannot draw there.
+std::unique_ptr<stage::Renderer> makeRenderer(int w, int h) {
+    stage::Size size(static_cast<float>(w), static_cast<float>(h));
+    if (auto gles = GlesRenderer::create(size)) return gles;
+    stage::log("no GL ES 2 context to draw into: nothing will be drawn");
+    return std::make_unique<stage::RecordingRenderer>(size);
+}
+
 void touch(stage::InputEvent::Kind kind, jint id, jfloat x, jfloat y) {
     stage::Director::instance().queueInput({kind, int(id), stage::Vec2(x, y)});
 }
@@ -60,6 +75,11 @@ static jint g_answeredVersion = 0;
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     setJavaVM(vm);
+#ifdef __ANDROID__
+    // A phone's standard error goes nowhere: the log goes to logcat.
+    stage::setLogQuiet(true);
+    stage::setLogHook([](const std::string& line) { __android_log_write(ANDROID_LOG_INFO, "splishmoor", line.c_str()); });
+#endif
     g_answeredVersion = JNI_VERSION_1_4;
     return g_answeredVersion;
 }
@@ -74,9 +94,18 @@ JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeInit(JNIEnv*,
         stage::Engine::initLibraries();
         stage::Host::install(std::make_unique<JavaHost>());
         stage::HttpClient::install(stage::makeCurlHttpBackend());
-        // The Java host draws on its own surface; this build keeps the frame's
-        // draw calls without a GPU of its own.
-        director.setRenderer(std::make_unique<stage::RecordingRenderer>(stage::Size(float(w), float(h))));
+        stage::AudioEngine::install(makeJavaAudioBackend());
+        director.setRenderer(makeRenderer(w, h));
+    } else {
+        // A new surface, and with it a new GL context: the old context's
+        // names are gone with it, and the textures upload again on use.
+        if (auto* gles = dynamic_cast<GlesRenderer*>(director.renderer())) {
+            gles->contextLost();
+            gles->setOutputSize(stage::Size(float(w), float(h)));
+        } else {
+            director.setRenderer(makeRenderer(w, h));
+        }
+        director.setFrameSize(stage::Size(float(w), float(h)));
     }
     splishmoor::rendererInit(int(w), int(h));
 }

@@ -3,13 +3,16 @@ package org.splishmoor.host;
 import java.util.ArrayList;
 import java.util.List;
 
-/** The host's side of open-URL: the game hands its links here. */
+/**
+ * The test's stand-in for the phone's activity: it keeps the links the game
+ * hands to {@code openURL} instead of starting an intent.
+ */
 public final class GameActivity {
     private GameActivity() {}
 
     private static final List<String> opened = new ArrayList<>();
 
-    /** Called by the library; a phone's host starts an intent here. */
+    /** Called by the library. */
     public static synchronized void openURL(String url) {
         opened.add(url);
     }
