@@ -119,6 +119,8 @@ void elephantHead(cairo_t* cr, double lw, const Look& look) {
         setColor(cr, pal::cheek, 0.9);
         cairo_fill(cr);
     }
+    cairo_save(cr);
+    cairo_translate(cr, look.featureShiftX, look.featureShiftY);
     // The mouth peeks out beside the trunk, tilted up towards the cheek.
     cairo_save(cr);
     cairo_translate(cr, -44, 42);
@@ -166,6 +168,7 @@ void elephantHead(cairo_t* cr, double lw, const Look& look) {
         cairo_stroke(cr);
     }
     face(cr, g, lw, look);
+    cairo_restore(cr);
 }
 }  // namespace
 

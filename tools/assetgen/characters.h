@@ -34,6 +34,11 @@ struct Look {
     double tilt = 0;
     // The Rhino's tuft of hair; off where the hairs are sprites of their own.
     bool tuft = true;
+    // The Elephant's eyes, brows, mouth and trunk moved by this much (head
+    // units, y down) on a head that stays where it is: a face turned a
+    // little, so the eyes land on given points while the head keeps its
+    // place under a hat.
+    double featureShiftX = 0, featureShiftY = 0;
 };
 
 // Where a head goes so that its eyes land on two points of the image (left

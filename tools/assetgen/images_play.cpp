@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "characters.h"
 #include "images.h"
 #include "play_layout.h"
 
@@ -755,6 +756,29 @@ void ball(Canvas& c) {
     beachBall(c.cr(), c.width() / 2.0, c.height() / 2.0, r, line::small);
 }
 
+// --- the Elephant's faces ------------------------------------------------------
+
+// Draws in screen coordinates on a canvas that the scene centres on the
+// frame's design point.
+void onScreen(Canvas& c, const Frame& f) {
+    cairo_translate(c.cr(), c.width() / 2.0 - f.x, c.height() / 2.0 - down(f.y));
+}
+
+void elephantFace(Canvas& c, Mood mood, const EyePair& eyes) {
+    onScreen(c, kElpFace);
+    const FaceGeometry& g = faceOf(Character::Elephant);
+    const double s = kElpHeadScale;
+    Look look{.mood = mood, .eyes = false, .sockets = true};
+    look.eyeSpread = (eyes.rx - eyes.lx) / (2 * g.eyeX * s);
+    look.featureShiftX = ((eyes.lx + eyes.rx) / 2 - kElpHeadX) / s;
+    look.featureShiftY = (kElpHeadY - eyes.ly) / s - g.eyeY;
+    drawHead(c.cr(), Character::Elephant, kElpHeadX, down(kElpHeadY), s, look);
+}
+
+void elephantEyeball(Canvas& c) {
+    eyeball(c.cr(), c.width() / 2.0, c.height() / 2.0, eyeballRadius(Character::Elephant, kElpHeadScale));
+}
+
 std::string numbered(const char* pattern, int n) {
     char buf[96];
     std::snprintf(buf, sizeof buf, pattern, n);
@@ -774,6 +798,13 @@ std::vector<ImageSpec> playImages() {
         {"ROCKET.png", kRocket.w, kRocket.h, rocket},
         {"BALL.png", kBall.w, kBall.h, ball},
         {"CAR.png", kCar.w, kCar.h, car},
+        {"ElpPlayWithToySad.png", kElpFace.w, kElpFace.h,
+         [](Canvas& c) { elephantFace(c, Mood::Sad, kElpEyesSad); }},
+        {"ElpPlayWithToyHappy.png", kElpFace.w, kElpFace.h,
+         [](Canvas& c) { elephantFace(c, Mood::Happy, kElpEyesHappy); }},
+        {"ElpPlayWithToyNormal.png", kElpFace.w, kElpFace.h,
+         [](Canvas& c) { elephantFace(c, Mood::Normal, kElpEyesNormal); }},
+        {"ElpPlayWithToyEye_Ball.png", kElpEyeball, kElpEyeball, elephantEyeball},
     };
     for (int n = 1; n <= kRollerFrames; ++n)
         t.push_back({numbered("Roller%d.png", n), kRoller.w, kRoller.h, [n](Canvas& c) { roller(c, n); }});

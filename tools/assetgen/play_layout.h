@@ -42,10 +42,11 @@ constexpr int kRollerFrames = 5;
 constexpr int kRotorFrames = 10;
 constexpr int kParticleSprite = 64;
 
-// The Elephant's face, three moods over the same head, each drawn so that
-// the eyeballs sit at that mood's rest points.
-constexpr Frame kElpFace{365, 576, 300, 260};
-constexpr Frame kElpBody{375, 490, 330, 330};
+// The Elephant's face: one head that stays where it is under the hats,
+// three moods whose eyes (and brows, mouth and trunk) sit where that mood's
+// eyeballs rest.
+constexpr Frame kElpFace{365, 576, 360, 320};
+constexpr double kElpHeadX = 356, kElpHeadY = 620, kElpHeadScale = 1.0;
 constexpr int kElpEyeball = 26;
 struct EyePair {
     double lx, ly, rx, ry;
