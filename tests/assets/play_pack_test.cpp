@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/base/file_utils.h"
 #include "engine/fixture.h"
@@ -92,6 +93,34 @@ TEST_F(PlayPack, EveryToyStandsOnTheFloorAtHomeAndTheTrainOnItsRail) {
     ASSERT_NE(rail, nullptr);
     EXPECT_EQ(rail->w, 768);
     EXPECT_TRUE(opaqueRow(rail, static_cast<int>(20 + rail->h / 2.0 - kRailTop) + 1));
+}
+
+// Each face is drawn so that the eyeballs, at the rests the scene moves
+// them to with the mood, lie in white sockets whichever way they look.
+TEST_F(PlayPack, TheElephantsEyeballsRestInTheWhiteSocketsOfEachFace) {
+    struct Face {
+        const char* image;
+        double lx, ly, rx, ry;
+    };
+    const Face faces[] = {{"ElpPlayWithToySad.png", 300, 640, 390, 640},
+                          {"ElpPlayWithToyHappy.png", 310, 635, 400, 635},
+                          {"ElpPlayWithToyNormal.png", 315, 650, 400, 650}};
+    auto white = [&](SDL_Surface* s, double x, double y) {
+        int px = int(x - 365 + s->w / 2.0), py = int(576 - y + s->h / 2.0);
+        uint32_t v = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + py * s->pitch +
+                                                        px * 4);
+        uint8_t r, g, b, a;
+        SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+        return a == 255 && r > 200 && g > 200 && b > 200;
+    };
+    for (const Face& f : faces) {
+        SCOPED_TRACE(f.image);
+        SDL_Surface* s = surface(f.image);
+        ASSERT_NE(s, nullptr);
+        for (auto [x, y] : {std::pair{f.lx, f.ly}, std::pair{f.rx, f.ry}})
+            for (auto [dx, dy] : {std::pair{0, 0}, {-11, 0}, {11, 0}, {0, -14}, {0, 14}})
+                EXPECT_TRUE(white(s, x + dx, y + dy)) << "at (" << x + dx << ", " << y + dy << ")";
+    }
 }
 
 TEST_F(PlayPack, TheRocketHangsFromItsNose) {

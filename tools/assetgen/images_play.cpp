@@ -776,7 +776,7 @@ void elephantFace(Canvas& c, Mood mood, const EyePair& eyes) {
 }
 
 void elephantEyeball(Canvas& c) {
-    eyeball(c.cr(), c.width() / 2.0, c.height() / 2.0, eyeballRadius(Character::Elephant, kElpHeadScale));
+    eyeball(c.cr(), c.width() / 2.0, c.height() / 2.0, kElpEyeballRadius);
 }
 
 std::string numbered(const char* pattern, int n) {

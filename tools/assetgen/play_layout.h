@@ -47,7 +47,10 @@ constexpr int kParticleSprite = 64;
 // eyeballs rest.
 constexpr Frame kElpFace{365, 576, 360, 320};
 constexpr double kElpHeadX = 356, kElpHeadY = 620, kElpHeadScale = 1.0;
-constexpr int kElpEyeball = 26;
+// The eyeball, a little smaller than the sockets ask, as no lids hide it
+// when it follows a finger far off.
+constexpr int kElpEyeball = 24;
+constexpr double kElpEyeballRadius = 10;
 struct EyePair {
     double lx, ly, rx, ry;
 };
