@@ -1,6 +1,14 @@
 #include "images.h"
 
+#include <cstdio>
+
 namespace assetgen {
+
+std::string numbered(const char* pattern, int n) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, pattern, n);
+    return buf;
+}
 
 std::vector<ImageSpec> allImages() {
     std::vector<ImageSpec> all;

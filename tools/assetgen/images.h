@@ -31,6 +31,9 @@ std::vector<ImageSpec> playImages();
 // The backgrounds of the care and dress-up scenes.
 std::vector<ImageSpec> activityBackgrounds();
 
+// A file name from a printf pattern with one number ("Roller%d.png", 3).
+std::string numbered(const char* pattern, int n);
+
 // Every table, in the order the pack is written.
 std::vector<ImageSpec> allImages();
 

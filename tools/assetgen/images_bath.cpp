@@ -837,11 +837,6 @@ void particleFlower(Canvas& c, Rgb petal) {
     highlight(c.cr(), 24, 22, 6, 3, 0.6);
 }
 
-std::string numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 }  // namespace
 
 std::vector<ImageSpec> bathImages() {

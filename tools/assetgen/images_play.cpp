@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "characters.h"
@@ -779,11 +778,6 @@ void elephantEyeball(Canvas& c) {
     eyeball(c.cr(), c.width() / 2.0, c.height() / 2.0, kElpEyeballRadius);
 }
 
-std::string numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 }  // namespace
 
 std::vector<ImageSpec> playImages() {

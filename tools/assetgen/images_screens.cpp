@@ -692,11 +692,6 @@ void particleSparkle(Canvas& c) {
     glow(cr, 32, 32, 10, pal::white, 1);
 }
 
-std::string numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 }  // namespace
 
 std::vector<ImageSpec> screenImages() {
