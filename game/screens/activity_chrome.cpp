@@ -11,6 +11,7 @@
 #include "game/activities/play/rhino_play_with_toy.h"
 #include "game/app/design_space.h"
 #include "game/app/globals.h"
+#include "game/app/wardrobe.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/screen_kit.h"
 #include "game/screens/select_activity.h"
@@ -45,13 +46,7 @@ stage::Scene* activityScene(int character, int phase) {
     return nullptr;
 }
 
-void resetWornFlags(int character) {
-    if (character == 1) {
-        hat_worn = shoes_worn = dress_worn = clip_art_worn = goggle_worn = 0;
-    } else if (character == 2) {
-        elp_hat_worn = elp_shoes_worn = elp_dress_worn = elp_clip_art_worn = elp_goggle_worn = 0;
-    }
-}
+void resetWornFlags(int character) { takeOffOutfit(character); }
 
 }  // namespace splishmoor
 

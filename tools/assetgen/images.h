@@ -28,6 +28,10 @@ std::vector<ImageSpec> bathImages();
 // The play scene: the playroom, the toys and their frames, the railway.
 std::vector<ImageSpec> playImages();
 
+// The dress-up scenes: both characters as they stand there, the shelf, and
+// every wardrobe item's thumbnail and worn images.
+std::vector<ImageSpec> dressUpImages();
+
 // The backgrounds of the care and dress-up scenes.
 std::vector<ImageSpec> activityBackgrounds();
 

@@ -71,6 +71,7 @@ std::vector<ParticleDef> particleFiles() {
 
     for (ParticleDef& d : bathParticleFiles()) files.push_back(std::move(d));
     for (ParticleDef& d : playParticleFiles()) files.push_back(std::move(d));
+    for (ParticleDef& d : dressUpParticleFiles()) files.push_back(std::move(d));
     return files;
 }
 

@@ -49,6 +49,10 @@ std::vector<ParticleDef> bathParticleFiles();
 // The play scene's burst at a toy that starts.
 std::vector<ParticleDef> playParticleFiles();
 
+// The dress-up's: glitter drifting through the room for ever, and one
+// short sparkle per wardrobe category for an item put on.
+std::vector<ParticleDef> dressUpParticleFiles();
+
 // The plist text of one system (keys sorted, fixed number format).
 std::string particlePlist(const ParticleDef& d);
 
