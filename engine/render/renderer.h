@@ -124,6 +124,8 @@ public:
     struct Stats {
         int drawCalls = 0;
         int triangles = 0;
+        int opaqueTriangles = 0;   // of those, drawn with blending off
+        int nearestTriangles = 0;  // of those, sampled nearest
     };
     virtual Stats lastFrameStats() const { return {}; }
 };

@@ -19,6 +19,8 @@ struct SdlRenderer::GpuTexture {
     SdlRenderer* owner = nullptr;
     Texture2D* image = nullptr;
     SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    // Every texel has alpha 255 (decided once, at upload; never for targets).
+    bool opaque = false;
 };
 
 // Installed as the Texture2D releaser: a dying texture frees its GPU copy.
@@ -85,6 +87,57 @@ void pinGlDriver() {
 #endif
 }
 
+// True when every pixel of an RGBA32 surface has alpha 255.
+bool allOpaque(SDL_Surface* rgba) {
+    if (!rgba || rgba->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    SDL_LockSurface(rgba);
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[4 * x + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(rgba);
+    return opaque;
+}
+
+// Blend functions that leave the destination untouched where the source
+// alpha is 1: for an opaque source they are a plain copy.
+bool copiesOpaqueSource(BlendFunc b) {
+    return b.dst == kBlendOneMinusSrcAlpha && (b.src == kBlendSrcAlpha || b.src == kBlendOne);
+}
+
+// Whether triangles, mapped to output pixels by p = origin + point * scale
+// (y flipped), lay their texture one texel on one pixel: every vertex at
+// pixel = offset + flip * texel, with each flip +1 or -1 and integer offsets.
+// Then a pixel centre falls on a texel centre, and linear filtering gives
+// exactly the texel that nearest sampling picks.
+bool texelForPixel(const Vertex* v, int n, float sx, float sy, float ox, float oy, float tw, float th) {
+    constexpr float kEps = 1e-3f;  // far below a weight that could move a rounded 8-bit channel
+    auto px = [&](int i) { return ox + v[i].x * sx; };
+    auto py = [&](int i) { return oy - v[i].y * sy; };
+    const float tx0 = v[0].u * tw, ty0 = v[0].v * th;
+    float fx = 0, fy = 0;
+    for (int i = 1; i < n && (fx == 0 || fy == 0); ++i) {
+        float dtx = v[i].u * tw - tx0, dty = v[i].v * th - ty0;
+        if (fx == 0 && std::fabs(dtx) >= 0.5f) fx = (px(i) - px(0)) / dtx;
+        if (fy == 0 && std::fabs(dty) >= 0.5f) fy = (py(i) - py(0)) / dty;
+    }
+    if (std::fabs(std::fabs(fx) - 1.f) > 1e-4f || std::fabs(std::fabs(fy) - 1.f) > 1e-4f) return false;
+    fx = fx > 0 ? 1.f : -1.f;
+    fy = fy > 0 ? 1.f : -1.f;
+    const float ax = px(0) - fx * tx0, ay = py(0) - fy * ty0;
+    if (std::fabs(ax - std::round(ax)) > kEps || std::fabs(ay - std::round(ay)) > kEps) return false;
+    for (int i = 1; i < n; ++i) {
+        if (std::fabs(px(i) - (ax + fx * v[i].u * tw)) > kEps) return false;
+        if (std::fabs(py(i) - (ay + fy * v[i].v * th)) > kEps) return false;
+    }
+    return true;
+}
+
 std::set<std::string>& failedUploads() {
     static std::set<std::string> keys;
     return keys;
@@ -132,7 +185,7 @@ bool SdlRenderer::makeRenderer() {
 SdlRenderer::~SdlRenderer() {
     vertices_.clear();
     indices_.clear();
-    batchTexture_ = nullptr;
+    batch_ = {};
     for (Texture2D* t : targets_) t->release();
     targets_.clear();
     dropAllTextures();
@@ -142,7 +195,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::recreate() {
     vertices_.clear();
     indices_.clear();
-    batchTexture_ = nullptr;
+    batch_ = {};
     for (Texture2D* t : targets_) t->release();
     targets_.clear();
     dropAllTextures();
@@ -163,6 +216,7 @@ Size SdlRenderer::outputSize() const {
 SdlRenderer::GpuTexture* SdlRenderer::upload(Texture2D* image) {
     if (!renderer_) return nullptr;
     SDL_Texture* tex = nullptr;
+    bool opaque = false;
     if (image->isRenderTarget()) {
         if (image->pixelsWide() > 0 && image->pixelsHigh() > 0)
             tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, image->pixelsWide(),
@@ -173,6 +227,7 @@ SdlRenderer::GpuTexture* SdlRenderer::upload(Texture2D* image) {
                                 : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         if (rgba) {
             tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgba->w, rgba->h);
+            if (tex) opaque = allOpaque(rgba);
             if (tex) {
                 SDL_LockSurface(rgba);
                 SDL_UpdateTexture(tex, nullptr, rgba->pixels, rgba->pitch);
@@ -191,6 +246,7 @@ SdlRenderer::GpuTexture* SdlRenderer::upload(Texture2D* image) {
     gpu->texture = tex;
     gpu->owner = this;
     gpu->image = image;
+    gpu->opaque = opaque;
     gpu->scale = image->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_SetTextureScaleMode(tex, gpu->scale);
     image->setBackendHandle(gpu);
@@ -198,16 +254,23 @@ SdlRenderer::GpuTexture* SdlRenderer::upload(Texture2D* image) {
     return gpu;
 }
 
-SDL_Texture* SdlRenderer::bind(Texture2D* image) {
+SdlRenderer::GpuTexture* SdlRenderer::gpuCopy(Texture2D* image) {
     auto* gpu = static_cast<GpuTexture*>(image->backendHandle());
     if (gpu && gpu->owner != this) {
         image->invalidateBackend();
         gpu = nullptr;
     }
-    if (!gpu) gpu = upload(image);
+    return gpu ? gpu : upload(image);
+}
+
+SDL_Texture* SdlRenderer::bind(Texture2D* image, bool nearest) {
+    GpuTexture* gpu = gpuCopy(image);
     if (!gpu) return nullptr;
-    SDL_ScaleMode want = image->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode want = image->smooth && !nearest ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     if (gpu->scale != want) {
+        // The filter is the texture's own state: draws queued with the old
+        // one go out first (SDL does not send them by itself).
+        SDL_RenderFlush(renderer_);
         gpu->scale = want;
         SDL_SetTextureScaleMode(gpu->texture, want);
     }
@@ -216,7 +279,10 @@ SDL_Texture* SdlRenderer::bind(Texture2D* image) {
 
 void SdlRenderer::forget(GpuTexture* gpu) {
     // Triangles of this texture still waiting go out before it disappears.
-    if (batchTexture_ == gpu->image) flush();
+    if (batch_.texture == gpu->image) {
+        flush();
+        batch_ = {};
+    }
     auto it = std::find(live_.begin(), live_.end(), gpu);
     if (it != live_.end()) live_.erase(it);
     if (renderer_) SDL_DestroyTexture(gpu->texture);
@@ -238,7 +304,7 @@ void SdlRenderer::contextLost() {
     dropAllTextures();
     // A pushed target lost its texture with the rest: carry on into a fresh one.
     if (renderer_ && !targets_.empty()) {
-        SDL_SetRenderTarget(renderer_, bind(targets_.back()));
+        SDL_SetRenderTarget(renderer_, bind(targets_.back(), false));
         applyMapping();
     }
 }
@@ -318,7 +384,7 @@ void SdlRenderer::applyMapping() {
 void SdlRenderer::beginFrame() {
     vertices_.clear();
     indices_.clear();
-    batchTexture_ = nullptr;
+    batch_ = {};
     stats_ = {};
     if (!renderer_) return;
     if (!targets_.empty()) {
@@ -338,16 +404,28 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int 
     if (!mappingValid_ || !vertices || vertexCount <= 0) return;
     if (!indices) indexCount = vertexCount - vertexCount % 3;
     if (indexCount <= 0) return;
-    if (texture != batchTexture_ || !(blend == batchBlend_)) {
+    // Upload now: a texture with a GPU copy tells us when it dies, so its
+    // waiting triangles go out first (see forget()); and its opacity is
+    // known from the upload on.
+    GpuTexture* gpu = texture ? gpuCopy(texture) : nullptr;
+    if (texture && !gpu) {
         flush();
-        // Upload now: a texture with a GPU copy tells us when it dies, so
-        // its waiting triangles go out first (see forget()).
-        if (texture && !bind(texture)) {
-            batchTexture_ = nullptr;
-            return;
+        batch_ = {};
+        return;
+    }
+    Batch key{texture, blend, false, false};
+    if (fastPaths_) {
+        if (copiesOpaqueSource(blend) && (!gpu || gpu->opaque)) {
+            key.opaque = true;
+            for (int i = 0; i < vertexCount && key.opaque; ++i) key.opaque = vertices[i].color.a == 255;
         }
-        batchTexture_ = texture;
-        batchBlend_ = blend;
+        key.nearest = texture && texture->smooth &&
+                      texelForPixel(vertices, vertexCount, scaleX_, scaleY_, originX_, originY_,
+                                    float(texture->pixelsWide()), float(texture->pixelsHigh()));
+    }
+    if (!(key == batch_)) {
+        flush();
+        batch_ = key;
     }
     const int base = int(vertices_.size());
     const size_t firstIndex = indices_.size();
@@ -383,20 +461,23 @@ void SdlRenderer::flush() {
     }
     SDL_Texture* tex = nullptr;
     bool drawable = true;
-    if (batchTexture_) {
-        tex = bind(batchTexture_);
+    if (batch_.texture) {
+        tex = bind(batch_.texture, batch_.nearest);
         drawable = tex != nullptr;
     }
     if (drawable) {
-        SDL_BlendMode mode = blendModeFor(batchBlend_);
+        SDL_BlendMode mode = batch_.opaque ? SDL_BLENDMODE_NONE : blendModeFor(batch_.blend);
         if (tex)
             SDL_SetTextureBlendMode(tex, mode);
         else
             SDL_SetRenderDrawBlendMode(renderer_, mode);
         if (SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
                                int(indices_.size())) == 0) {
+            const int triangles = int(indices_.size() / 3);
             ++stats_.drawCalls;
-            stats_.triangles += int(indices_.size() / 3);
+            stats_.triangles += triangles;
+            if (batch_.opaque) stats_.opaqueTriangles += triangles;
+            if (batch_.nearest) stats_.nearestTriangles += triangles;
         }
     }
     vertices_.clear();
@@ -424,7 +505,7 @@ void SdlRenderer::pushTarget(Texture2D* target) {
     target->retain();
     targets_.push_back(target);
     if (!renderer_) return;
-    SDL_Texture* tex = target->isRenderTarget() ? bind(target) : nullptr;
+    SDL_Texture* tex = target->isRenderTarget() ? bind(target, false) : nullptr;
     if (tex && SDL_SetRenderTarget(renderer_, tex) == 0) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);

@@ -8,6 +8,12 @@
 // - Consecutive triangles with the same texture and blend function are sent
 //   as one SDL_RenderGeometry call; a change of either, flush(), present()
 //   and a target push or pop send the batch.
+// - Two shortcuts that give the same pixels for less work (a software
+//   rasteriser spends nearly all of a frame filling pixels): triangles of a
+//   fully opaque texture (or of flat colour) at full vertex alpha under the
+//   normal blend draw with blending off; triangles that lay their texture
+//   one texel on one output pixel (no scale, no rotation, on the pixel grid)
+//   sample it nearest. Either starts a batch of its own.
 // - GL-style blend factors become SDL custom blend modes; where the driver
 //   refuses one, the nearest standard SDL mode stands in.
 // - Textures are uploaded on first draw from the pixels the Texture2D keeps;
@@ -59,6 +65,10 @@ public:
     void contextLost() override;
     void releaseTexture(Texture2D* texture) override;
     Stats lastFrameStats() const override { return lastStats_; }
+    // The shortcuts above (on by default); off draws every batch blended and
+    // filtered as asked, for comparing pictures.
+    void setFastPaths(bool on) { flush(); fastPaths_ = on; }
+    bool fastPaths() const { return fastPaths_; }
     // Counters of the frame being drawn (not yet presented).
     Stats currentFrameStats() const { return stats_; }
 
@@ -71,7 +81,10 @@ public:
 private:
     SdlRenderer(SDL_Window* window, bool vsync);
     bool makeRenderer();
-    SDL_Texture* bind(Texture2D* texture);
+    // The texture's GPU copy (uploaded on first use), or null.
+    GpuTexture* gpuCopy(Texture2D* texture);
+    // Its SDL texture, filtered nearest when asked or when it is not smooth.
+    SDL_Texture* bind(Texture2D* texture, bool nearest);
     GpuTexture* upload(Texture2D* texture);
     void dropAllTextures();
     void forget(GpuTexture* gpu);
@@ -91,9 +104,16 @@ private:
     float scaleX_ = 0, scaleY_ = 0, originX_ = 0, originY_ = 0;
     bool mappingValid_ = false;
 
-    // The batch being gathered.
-    Texture2D* batchTexture_ = nullptr;
-    BlendFunc batchBlend_;
+    // The batch being gathered: what its triangles share.
+    struct Batch {
+        Texture2D* texture = nullptr;
+        BlendFunc blend;
+        bool opaque = false;   // drawn with blending off
+        bool nearest = false;  // sampled nearest
+        bool operator==(const Batch&) const = default;
+    };
+    Batch batch_;
+    bool fastPaths_ = true;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 

@@ -74,6 +74,7 @@ protected:
         frame();
     }
 
+public:
     void frame() { stage::Director::instance().mainLoop(1.0 / 60.0); }
 
     // Runs a frame and keeps its pixels for at().
@@ -88,6 +89,7 @@ protected:
         return {b[0], b[1], b[2], b[3]};
     }
     int width() const { return width_; }
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
     int height() const { return height_; }
 
     // A w x h texture of one colour (straight alpha), kept alive by the test.
@@ -107,6 +109,7 @@ protected:
         return s;
     }
 
+protected:
     SDL_Window* window = nullptr;
     stage::SdlRenderer* renderer = nullptr;  // owned by the director
     stage::Layer* layer = nullptr;
