@@ -1,6 +1,7 @@
 #include "engine/director/director.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/log.h"
 #include "engine/base/trace.h"
@@ -11,7 +12,11 @@ namespace stage {
 
 namespace {
 Director* g_director = nullptr;
+
+double seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+}  // namespace
 
 Director& Director::instance() {
     if (!g_director) g_director = new Director();
@@ -286,6 +291,7 @@ void Director::mainLoop(double dt) {
         return;
     }
     ++frames_;  // the number of the frame being run
+    const double start = seconds();
     if (nextScene_ && !runningScene_) setNextScene();
 
     dispatchInput();
@@ -297,12 +303,16 @@ void Director::mainLoop(double dt) {
     }
     if (completions_) completions_();
     if (nextScene_) setNextScene();
+    timing_.update = seconds() - start;
     drawScene();
     AutoreleasePool::drain();
+    timing_.total = seconds() - start;
 }
 
 void Director::drawScene() {
+    timing_.draw = timing_.present = 0;
     if (!renderer_) return;
+    const double start = seconds();
     renderer_->beginFrame();
     Rect canvas = canvasRectInPixels();
     if (canvas.size.width > 0 && canvas.size.height > 0 && runningScene_) {
@@ -312,7 +322,10 @@ void Director::drawScene() {
         runningScene_->visit(ctx);
         renderer_->flush();
     }
+    const double drawn = seconds();
     renderer_->present();
+    timing_.draw = drawn - start;
+    timing_.present = seconds() - drawn;
 }
 
 }  // namespace stage

@@ -118,6 +118,16 @@ public:
     double totalTime() const { return totalTime_; }
     unsigned long frameCount() const { return frames_; }
 
+    // Where the last frame's time went, in seconds of the steady clock:
+    // steps 1 to 4 (input, actions, timers, completions, the scene switch),
+    // drawing (visiting the tree and sending its triangles) and presenting
+    // (the renderer's present, which waits for the GPU where the surface
+    // does), and the whole of mainLoop.
+    struct FrameTiming {
+        double update = 0, draw = 0, present = 0, total = 0;
+    };
+    const FrameTiming& lastFrameTiming() const { return timing_; }
+
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actionManager() { return actionManager_; }
     TouchDispatcher& touchDispatcher() { return touchDispatcher_; }
@@ -153,6 +163,7 @@ private:
     bool animating_ = true;
     double totalTime_ = 0;
     unsigned long frames_ = 0;
+    FrameTiming timing_;
 
     std::vector<InputEvent> input_;
     std::vector<RefPtr<Touch>> touches_;  // live touches by id

@@ -178,7 +178,17 @@ bool SdlRenderer::makeRenderer() {
     SDL_RendererInfo info;
     driverName_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
     blendModes_.clear();
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_OPENGL) pinGlDriver();
+    const bool glWindow = SDL_GetWindowFlags(window_) & SDL_WINDOW_OPENGL;
+    if (glWindow) pinGlDriver();
+    // Nothing swaps an offscreen surface on a display, so nothing would hold
+    // the game back while the GL works: frames would pile up in the driver
+    // without bound (a software rasteriser keeps each one in memory until it
+    // is drawn). There present waits for the frame's GL work, as a swap on a
+    // device does.
+    const char* video = SDL_GetCurrentVideoDriver();
+    finishGl_ = nullptr;
+    if (glWindow && driverName_.rfind("opengl", 0) == 0 && video && std::strcmp(video, "offscreen") == 0)
+        finishGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     return true;
 }
 
@@ -487,6 +497,7 @@ void SdlRenderer::flush() {
 void SdlRenderer::present() {
     flush();
     if (renderer_) SDL_RenderPresent(renderer_);
+    if (renderer_ && finishGl_) finishGl_();
     lastStats_ = stats_;
     stats_ = {};
 }

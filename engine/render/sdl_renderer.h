@@ -18,6 +18,8 @@
 //   refuses one, the nearest standard SDL mode stands in.
 // - Textures are uploaded on first draw from the pixels the Texture2D keeps;
 //   a lost context only drops the GPU copies.
+// - On the offscreen video driver (headless runs) present() waits until the
+//   GL has drawn the frame, as a swap on a device does.
 // - Render targets: while one is pushed, the canvas covers the whole target
 //   texture. A pushed target starts cleared to transparent black.
 
@@ -95,6 +97,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     std::string driverName_;
+    void (*finishGl_)() = nullptr;  // glFinish, where present waits for the GL
 
     // Where canvas points land on the output, and the current mapping
     // (the canvas, or the whole of a pushed target).
