@@ -43,6 +43,7 @@ const char* usageText() {
            "  --seed N           seed of the random generator (default 1)\n"
            "  --trace FILE       write the session trace (JSON Lines)\n"
            "  --record FILE      write the session as a script for --headless --script\n"
+           "  --frame-times FILE write each frame's times; a summary per scene at exit\n"
            "  --headless         run without a window; needs --script\n"
            "  --script FILE      the session script to run headless\n"
            "  --verbose          the game's log lines on standard error too\n"
@@ -112,6 +113,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
             if (!value(o.trace)) return fail("--trace needs a file");
         } else if (a == "--record") {
             if (!value(o.record)) return fail("--record needs a file");
+        } else if (a == "--frame-times") {
+            if (!value(o.frameTimes)) return fail("--frame-times needs a file");
         } else if (a == "--assets") {
             if (!value(o.assets)) return fail("--assets needs a directory");
             if (!std::filesystem::is_directory(o.assets))

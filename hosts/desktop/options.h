@@ -25,6 +25,7 @@ struct Options {
     std::string script;            // --script FILE
     std::string trace;             // --trace FILE
     std::string record;            // --record FILE
+    std::string frameTimes;        // --frame-times FILE
     std::string assets;            // --assets DIR ("" = the pack beside the program)
     std::string promoUrl;          // --promo-url URL
 };

@@ -72,6 +72,7 @@ void Session::useSettings(HostSettings settings, std::string path) {
 
 Session::~Session() {
     flushRecordedFrames();
+    if (frameTimes_) std::fputs(frameTimes_->finish().c_str(), stderr);
     stage::Engine::shutdown();
     if (window_) SDL_DestroyWindow(window_);
     stage::Trace::close();
@@ -92,6 +93,10 @@ bool Session::start(GameEntry entry, std::string& error) {
         }
         std::fprintf(recordFile_.get(), "# recorded by splishmoor --record (seed %llu)\n",
                      static_cast<unsigned long long>(options_.seed));
+    }
+    if (!options_.frameTimes.empty()) {
+        frameTimes_ = std::make_unique<FrameTimes>();
+        if (!frameTimes_->open(options_.frameTimes, error)) return false;
     }
 
     if (options_.headless && !SDL_getenv("SDL_VIDEODRIVER"))
@@ -215,7 +220,10 @@ void Session::resized() {
 
 void Session::frame() {
     auto& director = stage::Director::instance();
-    if (director.isAnimating()) director.mainLoop(kFrameSeconds);
+    if (director.isAnimating()) {
+        director.mainLoop(kFrameSeconds);
+        if (frameTimes_) frameTimes_->frame(director);
+    }
     ++idleFrames_;
 }
 

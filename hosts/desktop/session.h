@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/app/game_entry.h"
+#include "hosts/desktop/frame_times.h"
 #include "hosts/desktop/host_settings.h"
 #include "hosts/desktop/options.h"
 #include "hosts/desktop/script.h"
@@ -74,6 +75,7 @@ private:
     // --record: frames run since the last recorded command.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> recordFile_{nullptr, &std::fclose};
     long idleFrames_ = 0;
+    std::unique_ptr<FrameTimes> frameTimes_;  // --frame-times
 };
 
 }  // namespace splishmoor
