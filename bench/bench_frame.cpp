@@ -1,10 +1,13 @@
 // One frame of a busy scene through the engine, side by side with the same
 // triangles handed straight to SDL_RenderGeometry.
 //
-// The scene: 500 rotated, translucent 64-px sprites of four textures, each
-// turning and drifting under a running action, and four effects of 200
-// small additive quads (particle systems in the engine, drifting quads in
-// the bare variant). Both variants draw on the headless
+// The scene: N (500, 2000, 5000) rotated, translucent 64-px sprites of four
+// textures, each turning and drifting under a running action, and four
+// effects of up to 200 small additive quads: particle systems in the engine,
+// and in the bare variant the same emission written out (maxParticles /
+// lifespan a second, emitted before the frame's ageing, gone at the end of
+// their life), so both sides draw the same triangles in every frame. Both
+// variants draw on the headless
 // accelerated renderer (offscreen video driver, OpenGL) into a 768 x 1024
 // window, end each frame with SDL_RenderPresent and wait for the GL work to
 // finish (glFinish), so both pay for the same pixels.
@@ -35,7 +38,7 @@ using benchutil::blobSurface;
 using benchutil::finishGpu;
 
 constexpr int kWidth = 768, kHeight = 1024;
-constexpr int kSprites = 500, kSpriteTextures = 4, kSpriteSize = 64;
+constexpr int kSpriteTextures = 4, kSpriteSize = 64;
 constexpr int kEffects = 4, kParticles = 200, kParticleSize = 12;
 constexpr float kDt = 1.f / 60.f;
 
@@ -63,30 +66,66 @@ struct Object {
     bool additive;
 };
 
-// The same objects for both variants.
-std::vector<Object> makeObjects() {
+// The same sprites for both variants.
+std::vector<Object> makeSprites(int n) {
     std::mt19937 rng(1234);
     std::uniform_real_distribution<float> ux(0, kWidth), uy(0, kHeight), uv(-40, 40), ua(0, 360), us(-90, 90);
     std::vector<Object> all;
-    for (int i = 0; i < kSprites; ++i) {
+    for (int i = 0; i < n; ++i) {
         Object o{{ux(rng), uy(rng), ua(rng), uv(rng), uv(rng), us(rng)},
-                 i * kSpriteTextures / kSprites,
+                 i * kSpriteTextures / n,
                  float(kSpriteSize),
                  {255, 255, 255, 170},
                  false};
         all.push_back(o);
     }
-    for (int e = 0; e < kEffects; ++e)
-        for (int i = 0; i < kParticles; ++i) {
-            Object o{{ux(rng), uy(rng), ua(rng), uv(rng) * 3, uv(rng) * 3, us(rng) * 2},
-                     kSpriteTextures + e % 2,
-                     float(kParticleSize),
-                     {255, 220, 120, 200},
-                     true};
-            all.push_back(o);
-        }
     return all;
 }
+
+// The effects' parameters, shared by the engine's particle systems and the
+// bare variant's own emission.
+constexpr float kLifespan = 1.f, kSpeed = 60, kSpeedVariance = 30, kSpreadX = 300, kSpreadY = 400;
+constexpr float kSpinPerSecond = 180;  // rotation 0 to 180 over a life of one second
+const SDL_Color kParticleColor{255, 219, 120, 199};  // {1, 0.86, 0.47, 0.78} as the engine rounds it
+
+// One effect drawn straight: the particle system's rule of emission and
+// ageing, so it holds as many particles in each frame as the engine's.
+struct BareEffect {
+    struct Particle {
+        float x, y, vx, vy, rotation, life;
+    };
+    std::vector<Particle> particles;
+    float counter = 0;
+    std::mt19937 rng;
+    explicit BareEffect(unsigned seed) : rng(seed) { particles.reserve(kParticles); }
+    float minus1to1() { return std::uniform_real_distribution<float>(-1, 1)(rng); }
+
+    void step(float dt) {
+        const float rate = float(kParticles) / kLifespan;
+        counter += dt * rate;
+        size_t count = std::min(size_t(kParticles) - particles.size(), size_t(counter));
+        counter -= float(size_t(counter));
+        for (size_t i = 0; i < count; ++i) {
+            float angle = (90 + 180 * minus1to1()) * float(M_PI) / 180.f;
+            float speed = kSpeed + kSpeedVariance * minus1to1();
+            particles.push_back({384 + kSpreadX * minus1to1(), 512 + kSpreadY * minus1to1(), std::cos(angle) * speed,
+                                 std::sin(angle) * speed, 0, kLifespan});
+        }
+        for (size_t i = 0; i < particles.size();) {
+            Particle& p = particles[i];
+            p.life -= dt;
+            if (p.life <= 0) {
+                p = particles.back();
+                particles.pop_back();
+                continue;
+            }
+            p.x += p.vx * dt;
+            p.y += p.vy * dt;
+            p.rotation += kSpinPerSecond / kLifespan * dt;
+            ++i;
+        }
+    }
+};
 
 std::vector<SDL_Surface*> makeSurfaces() {
     std::vector<SDL_Surface*> s;
@@ -142,9 +181,14 @@ private:
     Motion motion_;
 };
 
-// The engine's scene: sprites with a running Wander action each under a
+// The engine's scene: n sprites with a running Wander action each under a
 // layer, the four particle systems above them.
-void buildScene() {
+// One of the scene's effects: its simulation steps tell how far it has run.
+stage::ParticleSystem* g_effect = nullptr;
+// The frames of emission both variants run before they are measured.
+constexpr unsigned long kWarmUpSteps = 91;
+
+void buildScene(int n) {
     auto& director = stage::Director::instance();
     std::vector<stage::Texture2D*> textures;
     for (SDL_Surface* s : makeSurfaces()) textures.push_back(stage::Texture2D::createWithSurface(s, "bench"));
@@ -152,9 +196,7 @@ void buildScene() {
     auto* scene = stage::Scene::create();
     auto* layer = stage::Layer::create();
     scene->addChild(layer);
-    std::vector<Object> objects = makeObjects();
-    for (int i = 0; i < kSprites; ++i) {
-        const Object& o = objects[size_t(i)];
+    for (const Object& o : makeSprites(n)) {
         auto* s = stage::Sprite::createWithTexture(textures[size_t(o.texture)]);
         s->setScale(o.size / float(s->getContentSize().width));
         s->setPosition(o.motion.x, o.motion.y);
@@ -166,29 +208,32 @@ void buildScene() {
         s->runAction(a);
         a->release();
     }
-    // Four endless effects that hold about kParticles each: a one-second life
-    // at kParticles a second, spread over the canvas like the bare quads.
+    // Four endless effects of up to kParticles each, spread over the canvas.
     for (int e = 0; e < kEffects; ++e) {
         stage::ParticleConfig c;
         c.maxParticles = kParticles;
         c.duration = -1;
-        c.particleLifespan = 1.0f;
+        c.particleLifespan = kLifespan;
         c.angle = 90;
         c.angleVariance = 180;
-        c.speed = 60;
-        c.speedVariance = 30;
-        c.sourcePositionVariance = stage::Vec2(300, 400);
+        c.speed = kSpeed;
+        c.speedVariance = kSpeedVariance;
+        c.sourcePositionVariance = stage::Vec2(kSpreadX, kSpreadY);
         c.startParticleSize = float(kParticleSize);
         c.rotationStart = 0;
-        c.rotationEnd = 180;
+        c.rotationEnd = kSpinPerSecond;
         c.startColor = {1.f, 0.86f, 0.47f, 0.78f};
         c.finishColor = {1.f, 0.86f, 0.47f, 0.78f};
         c.blend = stage::BlendFunc::additive();
         auto* ps = stage::ParticleSystem::createWithConfig(c, textures[size_t(kSpriteTextures + e % 2)]);
         ps->setPosition(384, 512);
         layer->addChild(ps, 1);
+        g_effect = ps;
     }
-    director.runWithScene(scene);
+    if (director.getRunningScene())
+        director.replaceScene(scene);
+    else
+        director.runWithScene(scene);
     // The sprites hold the textures now.
     for (auto* t : textures) t->release();
 }
@@ -199,26 +244,30 @@ void BM_SceneGraphFrame(benchmark::State& state) {
         state.SkipWithError("no headless renderer");
         return;
     }
-    // Google Benchmark calls this more than once: the scene is built on the
-    // first call and keeps running.
-    static bool built = false;
+    // Google Benchmark calls this more than once a size (repetitions): the
+    // scene is built once for each size and keeps running.
+    static int built = 0;
+    const int n = int(state.range(0));
     auto& director = stage::Director::instance();
-    if (!built) {
-        buildScene();
-        built = true;
+    if (built != n) {
+        buildScene(n);
+        built = n;
         // Fill the effects up to their steady state.
-        for (int i = 0; i < 90; ++i) director.mainLoop(kDt);
+        while (g_effect->simulationSteps() < kWarmUpSteps) director.mainLoop(kDt);
     }
     director.mainLoop(kDt);
     finishGpu();
 
+    double calls = 0, triangles = 0;
     for (auto _ : state) {
         director.mainLoop(kDt);
         finishGpu();
+        auto stats = st.renderer->lastFrameStats();
+        calls += stats.drawCalls;
+        triangles += stats.triangles;
     }
-    auto stats = st.renderer->lastFrameStats();
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["triangles"] = stats.triangles;
+    state.counters["draw_calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
+    state.counters["triangles"] = benchmark::Counter(triangles, benchmark::Counter::kAvgIterations);
 }
 
 void BM_BareSdlFrame(benchmark::State& state) {
@@ -236,63 +285,79 @@ void BM_BareSdlFrame(benchmark::State& state) {
         textures.push_back(t);
         SDL_FreeSurface(s);
     }
-    std::vector<Object> objects = makeObjects();
+    std::vector<Object> sprites = makeSprites(int(state.range(0)));
+    std::vector<BareEffect> effects;
+    for (int e = 0; e < kEffects; ++e) effects.emplace_back(unsigned(77 + e));
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    vertices.reserve(objects.size() * 4);
-    indices.reserve(objects.size() * 6);
-    int calls = 0, triangles = 0;
+    vertices.reserve((sprites.size() + kEffects * kParticles) * 4);
+    indices.reserve((sprites.size() + kEffects * kParticles) * 6);
+    double calls = 0, triangles = 0;
 
-    auto send = [&](int texture, bool additive) {
+    auto send = [&](int texture, SDL_BlendMode mode) {
         if (indices.empty()) return;
         SDL_Texture* t = textures[size_t(texture)];
-        SDL_SetTextureBlendMode(t, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(t, mode);
         SDL_RenderGeometry(r, t, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
         ++calls;
         triangles += int(indices.size() / 3);
         vertices.clear();
         indices.clear();
     };
+    // A quad of side `size` centred at (x, y) in canvas points (y up),
+    // turned clockwise by `degrees`.
+    auto quad = [&](float x, float y, float degrees, float size, SDL_Color color) {
+        float rad = -degrees * float(M_PI) / 180.f;
+        float c = std::cos(rad) * size / 2, s = std::sin(rad) * size / 2;
+        float cx = x, cy = float(kHeight) - y;
+        const float corners[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {-1, 1, 0, 0}, {1, 1, 1, 0}};
+        int base = int(vertices.size());
+        for (const auto& k : corners) {
+            float px = k[0] * c - k[1] * s, py = k[0] * s + k[1] * c;
+            vertices.push_back({{cx + px, cy - py}, color, {k[2], k[3]}});
+        }
+        for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(base + i);
+    };
     auto frame = [&] {
-        calls = triangles = 0;
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         SDL_Rect clip{0, 0, kWidth, kHeight};
         SDL_RenderSetClipRect(r, &clip);
         int texture = -1;
-        bool additive = false;
-        for (Object& o : objects) {
+        for (Object& o : sprites) {
             o.motion.advance(kDt);
-            if (o.texture != texture || o.additive != additive) {
-                send(texture, additive);
+            if (o.texture != texture) {
+                send(texture, SDL_BLENDMODE_BLEND);
                 texture = o.texture;
-                additive = o.additive;
             }
-            float rad = -o.motion.angle * float(M_PI) / 180.f;  // clockwise on screen
-            float c = std::cos(rad) * o.size / 2, s = std::sin(rad) * o.size / 2;
-            float cx = o.motion.x, cy = float(kHeight) - o.motion.y;
-            const float corners[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {-1, 1, 0, 0}, {1, 1, 1, 0}};
-            int base = int(vertices.size());
-            for (const auto& k : corners) {
-                float px = k[0] * c - k[1] * s, py = k[0] * s + k[1] * c;
-                vertices.push_back({{cx + px, cy - py}, o.color, {k[2], k[3]}});
-            }
-            for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(base + i);
+            quad(o.motion.x, o.motion.y, o.motion.angle, o.size, o.color);
         }
-        send(texture, additive);
+        send(texture, SDL_BLENDMODE_BLEND);
+        for (int e = 0; e < kEffects; ++e) {
+            effects[size_t(e)].step(kDt);
+            for (const BareEffect::Particle& p : effects[size_t(e)].particles)
+                quad(p.x, p.y, p.rotation, float(kParticleSize), kParticleColor);
+            send(kSpriteTextures + e % 2, SDL_BLENDMODE_ADD);
+        }
         SDL_RenderPresent(r);
         finishGpu();
     };
+    // The same steady state as the engine's effects.
+    for (unsigned long i = 0; i < kWarmUpSteps; ++i) {
+        for (BareEffect& e : effects) e.step(kDt);
+    }
     frame();
+    calls = triangles = 0;
     for (auto _ : state) frame();
-    state.counters["draw_calls"] = calls;
-    state.counters["triangles"] = triangles;
+    state.counters["draw_calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
+    state.counters["triangles"] = benchmark::Counter(triangles, benchmark::Counter::kAvgIterations);
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
 }
 
-BENCHMARK(BM_SceneGraphFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Sprites: 500 as the game's busiest scenes, and the peer benchmark's sizes.
+BENCHMARK(BM_SceneGraphFrame)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BareSdlFrame)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
