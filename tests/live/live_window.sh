@@ -9,12 +9,7 @@ program=$1
 work=$2
 rm -rf "$work" && mkdir -p "$work"
 
-if [[ -z "${SPLISHMOOR_IN_XVFB:-}" ]]; then
-  export SPLISHMOOR_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 900x1100x24" bash "$0" "$program" "$work"
-fi
-
-fail() { echo "FAILED: $*" >&2; exit 1; }
+source "$(dirname "$0")/in_xvfb.sh"
 
 # A window on X brings in the desktop's libraries (D-Bus and the like), whose
 # own allocations at exit are not ours to chase.

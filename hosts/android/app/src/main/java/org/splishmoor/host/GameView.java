@@ -74,23 +74,28 @@ final class GameView extends GLSurfaceView {
                 break;
             }
             case MotionEvent.ACTION_MOVE:
-                for (int i = 0; i < e.getPointerCount(); ++i) {
-                    final int id = e.getPointerId(i);
-                    final float x = e.getX(i), y = e.getY(i);
-                    queueEvent(() -> GameRenderer.nativeTouchesMove(id, x, y));
-                }
+                everyPointer(e, GameRenderer::nativeTouchesMove);
                 break;
             case MotionEvent.ACTION_CANCEL:
-                for (int i = 0; i < e.getPointerCount(); ++i) {
-                    final int id = e.getPointerId(i);
-                    final float x = e.getX(i), y = e.getY(i);
-                    queueEvent(() -> GameRenderer.nativeTouchesCancel(id, x, y));
-                }
+                everyPointer(e, GameRenderer::nativeTouchesCancel);
                 break;
             default:
                 return false;
         }
         return true;
+    }
+
+    private interface TouchPhase {
+        void deliver(int id, float x, float y);
+    }
+
+    /** One phase for every finger of the event, on the render thread. */
+    private void everyPointer(MotionEvent e, TouchPhase phase) {
+        for (int i = 0; i < e.getPointerCount(); ++i) {
+            final int id = e.getPointerId(i);
+            final float x = e.getX(i), y = e.getY(i);
+            queueEvent(() -> phase.deliver(id, x, y));
+        }
     }
 
     void backKey() {
