@@ -14,10 +14,14 @@ rm -rf "$work" && mkdir -p "$work"
 javac -d "$work" "$src"/org/splishmoor/host/*.java "$here"/host/org/splishmoor/host/*.java "$here"/*.java
 
 # A library built with the sanitizers needs their runtimes loaded first, and
-# the JVM's own signal use left alone.
+# the JVM's own signal use left alone. The dependencies are read whole before
+# they are searched: a search that stops at the first match would close a
+# pipe that ldd still writes to, and under pipefail ldd's broken pipe would
+# fail the test now and then, loading no runtime.
 preload=
+deps=$(ldd "$lib")
 for rt in libasan.so libubsan.so; do
-  if ldd "$lib" | grep -q "${rt%.so}"; then
+  if [[ $deps == *"${rt%.so}"* ]]; then
     preload="$preload $(gcc -print-file-name=$rt)"
   fi
 done
