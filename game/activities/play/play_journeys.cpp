@@ -65,7 +65,6 @@ stage::ActionInterval* path(const stage::Node* node, const std::vector<Leg>& leg
             case Leg::To: a = MoxMoveTo::applyMove(legSeconds, leg.x, leg.y); break;
             case Leg::By: a = MoxMoveBy::applyMove(legSeconds, leg.x, leg.y); break;
             case Leg::Wait: a = MoxDelayTime::applyDelayTime(leg.x); break;
-            case Leg::Place: a = MoxMoveTo::applyMove(0, leg.x, leg.y); break;
         }
         steps->setObject(a);
     }

@@ -20,8 +20,8 @@ namespace {
 Vec2 firstTouch(const stage::TouchSet& touches) { return touches.empty() ? Vec2() : touches.front()->getLocation(); }
 
 // The toys in the order the touches test them.
-constexpr Toy kTouchOrder[] = {Toy::Train,  Toy::PlaneOne,   Toy::PlaneTwo, Toy::Roller, Toy::ToyOne,
-                               Toy::ToyTwo, Toy::Rocket,     Toy::Helicopter, Toy::Ball, Toy::Car};
+constexpr Toy kTouchOrder[] = {Toy::Train,  Toy::PlaneOne, Toy::PlaneTwo,   Toy::Roller, Toy::ToyOne,
+                               Toy::ToyTwo, Toy::Rocket,   Toy::Helicopter, Toy::Ball,   Toy::Car};
 
 }  // namespace
 
@@ -38,8 +38,8 @@ bool PlayScene::buildPlayroom() {
         switch (t) {
             case Toy::Ball:
                 splishmoor::scaleToUniformDesign(node);
-                node->runAction(kit::forever(MoxSequence::applyWithTwoActions(designScaleTo(2, 0.9f),
-                                                                         designScaleTo(2, 1.1f))));
+                node->runAction(kit::forever(MoxSequence::applyWithTwoActions(
+                    designScaleTo(kBallBreathSeconds, kBallSmall), designScaleTo(kBallBreathSeconds, kBallBig))));
                 break;
             case Toy::ToyTwo: idleHop(); break;
             case Toy::Roller: node->runAction(kit::forever(idleRoll())); break;
@@ -91,8 +91,8 @@ void PlayScene::buildCharacter() {
 
 void PlayScene::jumpWithToyTwo() {
     characterLayer->runAction(MoxSequence::applyWithTwoActions(
-        MoxDelayTime::applyDelayTime(kToyTwoJumpWait), MoxJumpTo::applyJump(kToyTwoJumpSeconds, 0, 0, kToyTwoJumpHeight,
-                                                                            kToyTwoJumps)));
+        MoxDelayTime::applyDelayTime(kToyTwoJumpWait),
+        MoxJumpTo::applyJump(kToyTwoJumpSeconds, kCharacterHome.x, kCharacterHome.y, kToyTwoJumpHeight, kToyTwoJumps)));
 }
 
 // --- touches -------------------------------------------------------------------------

@@ -24,9 +24,11 @@ struct ToySpec {
 const ToySpec& spec(Toy t);
 
 constexpr stage::Vec2 kRailwayAt{384, 20};
+// The character layer's place, where it lands after jumping with toy two.
 constexpr stage::Vec2 kCharacterHome{0, 0};
 
 // Idle motions.
+constexpr float kBallBreathSeconds = 2, kBallSmall = 0.9f, kBallBig = 1.1f;
 constexpr float kPulseSeconds = 0.2f, kPulseScale = 1.1f;
 constexpr float kPlaneOnePulseWait = 3, kPlaneTwoPulseWait = 3.5f, kRocketPulseWait = 4, kHelicopterPulseWait = 4.5f;
 constexpr float kHopWait = 5, kHopSeconds = 0.5f, kHopHeight = 100;
@@ -54,7 +56,6 @@ struct Leg {
         To,      // move to (x, y)
         By,      // move by (x, y)
         Wait,    // stand still for x seconds
-        Place,   // jump to (x, y) at once
     };
     Kind kind;
     float x = 0, y = 0;
