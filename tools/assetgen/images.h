@@ -31,6 +31,11 @@ std::vector<ImageSpec> playImages();
 // The dress-up scenes: both characters as they stand there, the shelf, and
 // every wardrobe item's thumbnail and worn images.
 std::vector<ImageSpec> dressUpImages();
+// Two of its drawings the play scene shows again, where it stands the
+// characters as the dress-up does: the Rhino's face in a mood, the
+// Elephant's body.
+void rhinoDressUpFace(Canvas& c, Mood mood);
+void elephantDressUpBody(Canvas& c);
 
 // The backgrounds of the care and dress-up scenes.
 std::vector<ImageSpec> activityBackgrounds();

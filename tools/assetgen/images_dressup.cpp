@@ -67,15 +67,15 @@ HeadPlacement rhinoHead() {
     return headOnEyes(Character::Rhino, kRhinoLeftSocket.x, sy(kRhinoLeftSocket.y), kRhinoRightSocket.x,
                       sy(kRhinoRightSocket.y), kRhinoHeadScale);
 }
-Look rhinoLook() {
+Look rhinoLook(Mood mood = Mood::Normal) {
     HeadPlacement p = rhinoHead();
-    return {.mood = Mood::Normal, .eyes = false, .sockets = true, .eyeSpread = p.eyeSpread, .tilt = p.tilt};
+    return {.mood = mood, .eyes = false, .sockets = true, .eyeSpread = p.eyeSpread, .tilt = p.tilt};
 }
 
-void rhinoFace(Canvas& c) {
+void rhinoFace(Canvas& c, Mood mood) {
     intoFrame(c, kRhinoFace);
     HeadPlacement p = rhinoHead();
-    drawHead(c.cr(), Character::Rhino, p.cx, p.cy, p.scale, rhinoLook());
+    drawHead(c.cr(), Character::Rhino, p.cx, p.cy, p.scale, rhinoLook(mood));
 }
 
 // The lids over the sockets: inside each socket, above the lid's edge, it is
@@ -460,6 +460,9 @@ void lockIcon(Canvas& c) {
 
 }  // namespace
 
+void rhinoDressUpFace(Canvas& c, Mood mood) { rhinoFace(c, mood); }
+void elephantDressUpBody(Canvas& c) { elephantBody(c); }
+
 std::vector<ImageSpec> dressUpImages() {
     std::vector<ImageSpec> t = {
         {"Hippo-Stend.png", kStand.w, kStand.h, stand},
@@ -469,7 +472,7 @@ std::vector<ImageSpec> dressUpImages() {
         {"Body.png", kRhinoBody.w, kRhinoBody.h, rhinoBody},
         {"Laft-Hand.png", kRhinoLeftArm.w, kRhinoLeftArm.h, rhinoLeftArm},
         {"Right-Hand.png", kRhinoRightArm.w, kRhinoRightArm.h, rhinoRightArm},
-        {"Hippo-Face-.png", kRhinoFace.w, kRhinoFace.h, rhinoFace},
+        {"Hippo-Face-.png", kRhinoFace.w, kRhinoFace.h, [](Canvas& c) { rhinoFace(c, Mood::Normal); }},
         {"Body_dressup.png", kElephantBody.w, kElephantBody.h, elephantBody},
         {"Elp_Back-Lag.png", kElephantBackLeg.w, kElephantBackLeg.h,
          [](Canvas& c) { elephantLeg(c, kElephantBackLeg, true); }},

@@ -14,6 +14,7 @@
 #include "characters.h"
 #include "images.h"
 #include "play_layout.h"
+#include "wardrobe_layout.h"
 
 namespace assetgen {
 
@@ -799,6 +800,11 @@ std::vector<ImageSpec> playImages() {
         {"ElpPlayWithToyNormal.png", kElpFace.w, kElpFace.h,
          [](Canvas& c) { elephantFace(c, Mood::Normal, kElpEyesNormal); }},
         {"ElpPlayWithToyEye_Ball.png", kElpEyeball, kElpEyeball, elephantEyeball},
+        // The Rhino plays in its dress-up face and smiles in it; the
+        // Elephant's play body is its dress-up body.
+        {"SMILE_FACE_PLAY_TOY.png", wardrobe::kRhinoFace.w, wardrobe::kRhinoFace.h,
+         [](Canvas& c) { rhinoDressUpFace(c, Mood::Happy); }},
+        {"Elp_phs4_Body.png", wardrobe::kElephantBody.w, wardrobe::kElephantBody.h, elephantDressUpBody},
     };
     for (int n = 1; n <= kRollerFrames; ++n)
         t.push_back({numbered("Roller%d.png", n), kRoller.w, kRoller.h, [n](Canvas& c) { roller(c, n); }});
