@@ -204,7 +204,7 @@ TEST_F(DressUpPack, TheRhinosDressesCoverItsBodyAndItsClipArtLiesOnIt) {
                 EXPECT_TRUE(opaque(dress, s.body.x + d.x, s.body.y + d.y))
                     << dress.image << " " << s.name << " at " << d.x << ", " << d.y;
             Placed clip{numbered("Clip-Arts_%d.png", n), s.clipArt.x, s.clipArt.y};
-            for (auto [dx, dy] : {Pt{-38, -38}, Pt{38, -38}, Pt{-38, 38}, Pt{38, 38}})
+            for (auto [dx, dy] : {Pt{-50, -50}, Pt{50, -50}, Pt{-50, 50}, Pt{50, 50}})
                 EXPECT_TRUE(opaque(body, s.clipArt.x + dx, s.clipArt.y + dy)) << clip.image << " " << s.name;
         }
     }
@@ -283,7 +283,7 @@ TEST_F(DressUpPack, TheElephantsHatsAndDressesSitOnItInTheDressUp) {
         for (Pt d : {Pt{395, 500}, Pt{300, 490}, Pt{490, 490}, Pt{285, 420}, Pt{505, 420}})
             EXPECT_TRUE(opaque(dress, d.x, d.y)) << dress.image << " at " << d.x << ", " << d.y;
         Placed clip{numbered("Elp_Clip-Arts_%d.png", n), 380, 460};
-        for (Pt d : {Pt{350, 420}, Pt{410, 420}, Pt{350, 470}, Pt{410, 470}})
+        for (Pt d : {Pt{345, 400}, Pt{415, 400}, Pt{345, 470}, Pt{415, 470}})
             EXPECT_TRUE(opaque(body, d.x, d.y)) << clip.image;
     }
 }

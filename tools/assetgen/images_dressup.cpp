@@ -8,7 +8,6 @@
 // (wardrobe_layout.h), so the pieces compose: the hat on the head, the
 // glasses on the eyes, the dress over the body, the shoes on the feet.
 #include <cmath>
-#include <cstdio>
 
 #include "characters.h"
 #include "images.h"
@@ -21,12 +20,6 @@ namespace {
 using namespace wardrobe;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kCanvasTop = 1024;
-
-std::string itemFile(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 // Cairo set up so that a point (x, y) of the scene's layers (y up) is
 // drawn at (x, sy(y)) and lands where the frame's image shows it.
@@ -482,55 +475,55 @@ std::vector<ImageSpec> dressUpImages() {
         {"elp_Eye_Ball.png", kElephantEyeball, kElephantEyeball, elephantEyeball},
     };
     for (int f = 1; f <= kLidFrames; ++f)
-        t.push_back({itemFile("rhn_eye-%d_dress_up.png", f), kRhinoLids.w, kRhinoLids.h,
+        t.push_back({numbered("rhn_eye-%d_dress_up.png", f), kRhinoLids.w, kRhinoLids.h,
                      [f](Canvas& c) { rhinoLids(c, kLids[f - 1]); }});
 
     for (int n = 1; n <= kItems; ++n) {
-        t.push_back({itemFile("Clip-Arts_Thumb(%d).png", n), kClipArtThumb.w, kClipArtThumb.h,
+        t.push_back({numbered("Clip-Arts_Thumb(%d).png", n), kClipArtThumb.w, kClipArtThumb.h,
                      [n](Canvas& c) { clipArtThumb(c, n); }});
-        t.push_back({itemFile("Goggles_Thumb (%d).png", n), kGogglesThumb.w, kGogglesThumb.h,
+        t.push_back({numbered("Goggles_Thumb (%d).png", n), kGogglesThumb.w, kGogglesThumb.h,
                      [n](Canvas& c) { gogglesThumb(c, n); }});
-        t.push_back({itemFile("Hat_Thumb (%d).png", n), kHatThumb.w, kHatThumb.h, [n](Canvas& c) { hatThumb(c, n); }});
-        t.push_back({itemFile("Shoes_Thumb (%d).png", n), kShoesThumb.w, kShoesThumb.h,
+        t.push_back({numbered("Hat_Thumb (%d).png", n), kHatThumb.w, kHatThumb.h, [n](Canvas& c) { hatThumb(c, n); }});
+        t.push_back({numbered("Shoes_Thumb (%d).png", n), kShoesThumb.w, kShoesThumb.h,
                      [n](Canvas& c) { shoesThumb(c, n); }});
-        t.push_back({itemFile("DressThambh (%d).png", n), kDressThumb.w, kDressThumb.h,
+        t.push_back({numbered("DressThambh (%d).png", n), kDressThumb.w, kDressThumb.h,
                      [n](Canvas& c) { dressThumb(c, n); }});
 
         // The Rhino's.
-        t.push_back({itemFile("Hat_%d.png", n), kRhinoHat.w, kRhinoHat.h, [n](Canvas& c) {
+        t.push_back({numbered("Hat_%d.png", n), kRhinoHat.w, kRhinoHat.h, [n](Canvas& c) {
                          wornHat(c, kRhinoHat, Character::Rhino, rhinoHead(), 1.0, n);
                      }});
-        t.push_back({itemFile("Goggles_%d.png", n), kRhinoGoggles.w, kRhinoGoggles.h, [n](Canvas& c) {
+        t.push_back({numbered("Goggles_%d.png", n), kRhinoGoggles.w, kRhinoGoggles.h, [n](Canvas& c) {
                          wornGoggles(c, kRhinoGoggles, kRhinoLeftSocket, kRhinoRightSocket, kRhinoGogglesRotation, 25,
                                      n);
                      }});
-        t.push_back({itemFile("Clip-Arts_%d.png", n), kRhinoClipArt.w, kRhinoClipArt.h, [n](Canvas& c) {
+        t.push_back({numbered("Clip-Arts_%d.png", n), kRhinoClipArt.w, kRhinoClipArt.h, [n](Canvas& c) {
                          cairo_translate(c.cr(), c.width() / 2.0, c.height() / 2.0);
                          drawClipArt(c.cr(), n, c.width() / 2.0 - 4);
                      }});
-        t.push_back({itemFile("Shoes_%d.png", n), kRhinoShoes.w, kRhinoShoes.h,
+        t.push_back({numbered("Shoes_%d.png", n), kRhinoShoes.w, kRhinoShoes.h,
                      [n](Canvas& c) { wornShoePair(c, kRhinoShoes, 167.5, 56, 96, n); }});
-        t.push_back({itemFile("Dress-%d.png", n), kRhinoDress.w, kRhinoDress.h,
+        t.push_back({numbered("Dress-%d.png", n), kRhinoDress.w, kRhinoDress.h,
                      [n](Canvas& c) { wornDress(c, kRhinoDress, rhinoTorso(), n); }});
 
         // The Elephant's.
-        t.push_back({itemFile("Elp_Hat_%d.png", n), kElephantHat.w, kElephantHat.h, [n](Canvas& c) {
+        t.push_back({numbered("Elp_Hat_%d.png", n), kElephantHat.w, kElephantHat.h, [n](Canvas& c) {
                          wornHat(c, kElephantHat, Character::Elephant, elephantHead(), 1.1, n);
                      }});
-        t.push_back({itemFile("Elp_Goggles_%d.png", n), kElephantGoggles.w, kElephantGoggles.h, [n](Canvas& c) {
+        t.push_back({numbered("Elp_Goggles_%d.png", n), kElephantGoggles.w, kElephantGoggles.h, [n](Canvas& c) {
                          wornGoggles(c, kElephantGoggles, {kElephantGoggles.x - 45.5, kElephantEyes.y},
                                      {kElephantGoggles.x + 43.5, kElephantEyes.y}, 0, 30, n);
                      }});
         // Low in its image, where the trunk's curl leaves the belly free.
-        t.push_back({itemFile("Elp_Clip-Arts_%d.png", n), kElephantClipArt.w, kElephantClipArt.h, [n](Canvas& c) {
+        t.push_back({numbered("Elp_Clip-Arts_%d.png", n), kElephantClipArt.w, kElephantClipArt.h, [n](Canvas& c) {
                          cairo_translate(c.cr(), c.width() / 2.0, c.height() - c.width() / 2.0);
                          drawClipArt(c.cr(), n, c.width() / 2.0 - 4);
                      }});
-        t.push_back({itemFile("Elp_Back-Shoes_%d.png", n), kElephantBackShoe.w, kElephantBackShoe.h,
+        t.push_back({numbered("Elp_Back-Shoes_%d.png", n), kElephantBackShoe.w, kElephantBackShoe.h,
                      [n](Canvas& c) { wornShoe(c, kElephantBackShoe, 190, 96, n); }});
-        t.push_back({itemFile("Elp_Front-Shoes_%d.png", n), kElephantFrontShoe.w, kElephantFrontShoe.h,
+        t.push_back({numbered("Elp_Front-Shoes_%d.png", n), kElephantFrontShoe.w, kElephantFrontShoe.h,
                      [n](Canvas& c) { wornShoe(c, kElephantFrontShoe, 160, 96, n); }});
-        t.push_back({itemFile("Elp_Dress_%d.png", n), kElephantDress.w, kElephantDress.h,
+        t.push_back({numbered("Elp_Dress_%d.png", n), kElephantDress.w, kElephantDress.h,
                      [n](Canvas& c) { wornDress(c, kElephantDress, elephantTorso(), n); }});
     }
     return t;

@@ -56,7 +56,7 @@ constexpr Frame kRhinoRightArm{565, 485, 200, 210};
 constexpr Frame kRhinoHat{345, 828, 210, 190};
 constexpr Frame kRhinoGoggles{366, 713, 210, 110};
 constexpr double kRhinoGogglesRotation = -5;  // the scenes turn them so
-constexpr Frame kRhinoClipArt{407.5, 442.5, 100, 100};
+constexpr Frame kRhinoClipArt{407.5, 442.5, 120, 120};
 constexpr Frame kRhinoShoes{396.5, 207.5, 270, 140};
 constexpr Frame kRhinoDress{393, 409, 380, 430};
 
@@ -86,7 +86,7 @@ constexpr Frame kElephantFrontLeg{380, 270, 100, 210};
 constexpr Frame kElephantHat{385, 715, 230, 190};
 constexpr Frame kElephantGoggles{385, 620, 240, 116};
 // The sticker in the lower part of its image, below the trunk's curl.
-constexpr Frame kElephantClipArt{380, 450, 80, 104};
+constexpr Frame kElephantClipArt{380, 450, 84, 130};
 constexpr Frame kElephantBackShoe{400, 230, 124, 136};
 constexpr Frame kElephantFrontShoe{378, 200, 124, 136};
 constexpr Frame kElephantDress{383, 435, 350, 330};

@@ -2,14 +2,15 @@
 // The Rhino's dress-up scene, phase 3 of its chain.
 
 #include "engine/scene/scene.h"
-#include "game/screens/activity_chrome.h"
-#include "game/toolkit/mox_image.h"
+#include "game/activities/dressup/dressup_scene.h"
 
-class HelloWorld : public DressUpChrome {
+class HelloWorld : public DressUpScene {
 public:
     static stage::Scene* scene();
     static HelloWorld* create();
-    HelloWorld() : DressUpChrome(1) {}
-    bool init() override;
+    HelloWorld();
+    bool init() override { return initDressUp(); }
     const char* kind() const override { return "HelloWorld"; }
+
+    static dressup::DressUpLook rhinoLook();
 };
