@@ -79,19 +79,23 @@ void rhinoHead(cairo_t* cr, double lw, const Look& look) {
         setColor(cr, pal::cheek, 0.7);
         cairo_fill(cr);
     }
-    ellipsePath(cr, 0, 50, 80, 50);
+    const double snout = look.snout;
+    ellipsePath(cr, 0, 50 + snout / 2, 80 + snout * 0.1, 50 + snout / 2);
     paintShape(cr, skin(pal::rhinoBelly, pal::rhinoBelly.darker(0.1), lw, 8));
     for (int side : {-1, 1}) {
-        ellipsePath(cr, side * 26, 36, 7, 5);
+        ellipsePath(cr, side * 26, 36 + snout * 0.55, 7, 5);
         setColor(cr, pal::rhinoShade.darker(0.35));
         cairo_fill(cr);
     }
     // The horn, rising from the top of the muzzle.
     cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, snout / 2);
     rhinoHornPath(cr);
+    cairo_restore(cr);
     paintShape(cr, skin(pal::rhinoHorn, pal::rhinoHorn.darker(0.12), lw, 5));
-    highlight(cr, -6, -12, 4, 12, 0.6);
-    mouth(cr, 0, 74, 52, look.mood);
+    highlight(cr, -6, -12 + snout / 2, 4, 12, 0.6);
+    if (look.mouth) mouth(cr, 0, 74 + snout, 52, look.mood);
     face(cr, g, lw, look);
 }
 
@@ -121,6 +125,11 @@ void elephantHead(cairo_t* cr, double lw, const Look& look) {
     }
     cairo_save(cr);
     cairo_translate(cr, look.featureShiftX, look.featureShiftY);
+    if (!look.trunk) {
+        face(cr, g, lw, look);
+        cairo_restore(cr);
+        return;
+    }
     // The mouth peeks out beside the trunk, tilted up towards the cheek.
     cairo_save(cr);
     cairo_translate(cr, -44, 42);
@@ -139,23 +148,7 @@ void elephantHead(cairo_t* cr, double lw, const Look& look) {
         cairo_curve_to(cr, 0, 50, -4, 84, 8, 102);
         cairo_curve_to(cr, 16, 114, 34, 112, 38, 100);
     }
-    cairo_path_t* trunk = cairo_copy_path(cr);
-    const double tw = 40;
-    setColor(cr, pal::characterLine);
-    cairo_set_line_width(cr, tw + 2 * lw);
-    cairo_stroke(cr);
-    cairo_append_path(cr, trunk);
-    setColor(cr, pal::elephantBody);
-    cairo_set_line_width(cr, tw);
-    cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 6, 2);
-    cairo_append_path(cr, trunk);
-    cairo_restore(cr);
-    setColor(cr, pal::elephantShade, 0.55);
-    cairo_set_line_width(cr, tw * 0.3);
-    cairo_stroke(cr);
-    cairo_path_destroy(trunk);
+    drawTrunk(cr, 40, lw);
     // Where the trunk leaves the face.
     ellipsePath(cr, 0, 4, 26, 22);
     setColor(cr, pal::elephantBody);
@@ -171,6 +164,25 @@ void elephantHead(cairo_t* cr, double lw, const Look& look) {
     cairo_restore(cr);
 }
 }  // namespace
+
+void drawTrunk(cairo_t* cr, double tw, double lw) {
+    cairo_path_t* trunk = cairo_copy_path(cr);
+    setColor(cr, pal::characterLine);
+    cairo_set_line_width(cr, tw + 2 * lw);
+    cairo_stroke(cr);
+    cairo_append_path(cr, trunk);
+    setColor(cr, pal::elephantBody);
+    cairo_set_line_width(cr, tw);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, tw * 0.15, tw * 0.05);
+    cairo_append_path(cr, trunk);
+    cairo_restore(cr);
+    setColor(cr, pal::elephantShade, 0.55);
+    cairo_set_line_width(cr, tw * 0.3);
+    cairo_stroke(cr);
+    cairo_path_destroy(trunk);
+}
 
 const FaceGeometry& faceOf(Character c) { return c == Character::Rhino ? kRhinoFace : kElephantFace; }
 

@@ -39,6 +39,15 @@ struct Look {
     // little, so the eyes land on given points while the head keeps its
     // place under a hat.
     double featureShiftX = 0, featureShiftY = 0;
+    // The mouth; off where the mouth is a sprite of its own (the Rhino's
+    // care scene) or drawn by the caller (the Elephant's, with its trunk).
+    bool mouth = true;
+    // The Rhino's muzzle reaches this many head units further down, the horn
+    // standing on it half as much lower.
+    double snout = 0;
+    // The Elephant's trunk; off where the caller draws one of its own
+    // (drawTrunk) to go with a mouth of its own.
+    bool trunk = true;
 };
 
 // Where a head goes so that its eyes land on two points of the image (left
@@ -55,6 +64,11 @@ void headPoint(const HeadPlacement& p, double hx, double hy, double& x, double& 
 
 // The head alone, centred on (cx, cy).
 void drawHead(cairo_t* cr, Character c, double cx, double cy, double scale, const Look& look);
+// Strokes the current path as the Elephant's trunk, `width` thick, with its
+// outline and the shade along its lower side, in the caller's units; the
+// path is cleared.
+void drawTrunk(cairo_t* cr, double width, double lineWidth);
+
 // Shoulders, arms and belly below a head at (cx, cy); each arm hangs or waves.
 struct Arms {
     bool leftWaves = false, rightWaves = false;

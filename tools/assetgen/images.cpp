@@ -12,7 +12,7 @@ std::string numbered(const char* pattern, int n) {
 
 std::vector<ImageSpec> allImages() {
     std::vector<ImageSpec> all;
-    for (auto* table : {&screenImages, &bathImages, &activityBackgrounds, &playImages, &dressUpImages}) {
+    for (auto* table : {&screenImages, &bathImages, &careImages, &activityBackgrounds, &playImages, &dressUpImages}) {
         auto rows = table();
         all.insert(all.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     }

@@ -37,6 +37,10 @@ std::vector<ImageSpec> dressUpImages();
 void rhinoDressUpFace(Canvas& c, Mood mood);
 void elephantDressUpBody(Canvas& c);
 
+// The care scenes of both characters (and the Elephant's standing body and
+// faces, which its other scenes share).
+std::vector<ImageSpec> careImages();
+
 // The backgrounds of the care and dress-up scenes.
 std::vector<ImageSpec> activityBackgrounds();
 

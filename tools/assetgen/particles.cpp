@@ -72,7 +72,35 @@ std::vector<ParticleDef> particleFiles() {
     for (ParticleDef& d : bathParticleFiles()) files.push_back(std::move(d));
     for (ParticleDef& d : playParticleFiles()) files.push_back(std::move(d));
     for (ParticleDef& d : dressUpParticleFiles()) files.push_back(std::move(d));
+    files.push_back(careFoam());
     return files;
+}
+
+ParticleDef careFoam() {
+    // The teeth are clean: minty foam bubbles puff out of the mouth and
+    // drift up, popping as they go.
+    ParticleDef foam;
+    foam.name = "pest.plist";
+    foam.texture = "particle_bubble.png";
+    foam.maxParticles = 50;
+    foam.duration = 0.6;
+    foam.angle = 90;
+    foam.angleVariance = 70;
+    foam.speed = 150;
+    foam.speedVariance = 60;
+    foam.gravityY = 60;
+    foam.sourceVarianceX = 40;
+    foam.sourceVarianceY = 12;
+    foam.lifespan = 1.1;
+    foam.lifespanVariance = 0.3;
+    foam.startSize = 30;
+    foam.startSizeVariance = 14;
+    foam.finishSize = 44;
+    foam.finishSizeVariance = 12;
+    foam.startColor = {0.92, 1.0, 0.96, 1};
+    foam.startColorVariance = {0.06, 0, 0.04, 0};
+    foam.finishColor = {0.75, 0.95, 1.0, 0};
+    return foam;
 }
 
 std::vector<ParticleDef> bathParticleFiles() {

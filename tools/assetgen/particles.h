@@ -53,6 +53,9 @@ std::vector<ParticleDef> playParticleFiles();
 // short sparkle per wardrobe category for an item put on.
 std::vector<ParticleDef> dressUpParticleFiles();
 
+// The care scene's foam after brushing: a burst of bubbles at the mouth.
+ParticleDef careFoam();
+
 // The plist text of one system (keys sorted, fixed number format).
 std::string particlePlist(const ParticleDef& d);
 

@@ -2,14 +2,13 @@
 // The Rhino's care scene, phase 2 of its chain.
 
 #include "engine/scene/scene.h"
-#include "game/screens/activity_chrome.h"
-#include "game/toolkit/mox_image.h"
+#include "game/activities/care/care_scene.h"
 
-class CareView : public CareChrome {
+class CareView : public CareScene {
 public:
     static stage::Scene* scene();
     static CareView* create();
-    CareView() : CareChrome(1) {}
+    CareView() : CareScene(1, CareLook::rhino()) {}
     bool init() override;
     const char* kind() const override { return "CareView"; }
 };

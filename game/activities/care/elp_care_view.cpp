@@ -8,9 +8,7 @@ ElpCareView* ElpCareView::create() { return splishmoor::createLayer<ElpCareView>
 
 bool ElpCareView::init() {
     if (!initWithBackground("Main_BG_Phase2.png")) return false;
-
-    // ---- the scene's content goes here, between the background and the chrome ----
-
+    buildCare();
     buildChrome();  // last: the chrome lies over everything
     return true;
 }

@@ -1,0 +1,242 @@
+// The tools panel (an icon touch arms a tool, the touch ending on it
+// selects it; the cleanups the selections share) and brushing the teeth.
+#include "engine/base/log.h"
+#include "game/activities/care/care_scene.h"
+#include "game/app/design_space.h"
+#include "game/toolkit/mox_actions.h"
+#include "game/toolkit/mox_sound.h"
+#include "game/toolkit/mox_timer.h"
+
+using stage::Vec2;
+
+namespace {
+constexpr Vec2 kBrushAfterCycle{470, 450};
+}  // namespace
+
+// --- the panel ------------------------------------------------------------------------------
+
+// Only the first icon under the finger counts. Icons do not react while the
+// brush or the nail cutter is at work (the scene is zoomed then), nor the
+// nail cutter once every nail is cut.
+void CareScene::iconTouchBegan() {
+    const std::pair<int, MoxImage*> icons[] = {
+        {kBrush, brushIcon}, {kNailCutter, cutterIcon}, {kInjection, injectionIcon}, {kFood, foodIcon}};
+    for (auto [tool, icon] : icons) {
+        if (!hit(icon)) continue;
+        bool reacts = sub_pnl_img != kBrush && sub_pnl_img != kNailCutter;
+        if (tool == kNailCutter && nailsCut == nailCount()) reacts = false;
+        if (!reacts) return;
+        pnl_flag = kSet;
+        pnl_btn_touch = tool;
+        // The idle sway and breathing end for the rest of the visit.
+        stopSwayAndBreathing();
+        MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::main_Panel_Button));
+        if (tool == kBrush) unscheduleMouthAnimation();
+        return;
+    }
+}
+
+// The touch that armed icon `tool` ends on it: the drawer closes, the tool
+// in the way is cleared off, and the caller runs the tool's own steps.
+bool CareScene::iconSelected(int tool, const MoxImage* icon) {
+    if (pnl_btn_touch != tool || !hit(icon)) return false;
+    closeDrawer();
+    cleanupBefore(tool);
+    return true;
+}
+
+void CareScene::cleanupBefore(int tool) {
+    bool syringeOut = !injectionLayer->checkHidden();
+    bool bowlOut = !bowl->checkHidden();
+    switch (tool) {
+    case kBrush:
+    case kNailCutter:
+        if (syringeOut)
+            injectionCleanup();
+        else if (bowlOut)
+            feedingCleanup();
+        break;
+    case kInjection:
+        if (bowlOut) feedingCleanup();
+        break;
+    case kFood:
+        if (syringeOut) injectionCleanup();
+        break;
+    default: break;
+    }
+}
+
+void CareScene::injectionCleanup() {
+    injectionLayer->applyHidden(true);
+    injectionLayer->setPosition(design(300, 30));
+    injectionPart3->setPosition(design(210, 0));
+    grayHint->applyHidden(true);
+    playAreaIndicator->applyHidden(true);
+    injectionIcon->applyHidden(false);
+    injectionPart2->applyScaleY(splishmoor::designScale().y);
+    MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::hide_injection_after_injecting));
+}
+
+void CareScene::feedingCleanup() {
+    bowl->applyHidden(true);
+    foodIcon->applyHidden(false);
+    foodIcon->setPosition(design(640, 80));
+    for (MoxImage* f : fruit) f->applyHidden(true);
+    MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::eat_Fruits));
+    for (int n = 1; n <= kFruits; ++n) sendFruitHome(n);
+    fruitsEaten = 0;
+}
+
+// A fruit goes home at full size. What it was doing (a shrink still
+// running) stops first, or it would end the shrink at home, invisible.
+void CareScene::sendFruitHome(int n) {
+    MoxImage* f = fruitNode(n);
+    Vec2 s = splishmoor::designScale();
+    f->stopAllActions();
+    f->setPosition(design(fruitHome(n).x, fruitHome(n).y));
+    f->runAction(MoxScaleTo::applyScale(0.1f, s.x, s.y));
+}
+
+// --- brushing ---------------------------------------------------------------------------------
+
+void CareScene::selectBrush() {
+    click();
+    bubbleAlpha = {0, 0};
+    brushStarsShown = 0;
+    toothbrush->applyHidden(false);
+    contentLayer->runAction(MoxScaleTo::applyScale(1, look().brushZoom));
+    showMood(kNormal);
+    stopMouth();
+    showOpenMouth();
+    pest->applyScaleX(1);
+    pest->applyScaleY(1);
+    sub_pnl_img = kBrush;
+    pnl_btn_touch = 0;
+}
+
+void CareScene::grabBrush() {
+    if (!hit(toothbrush)) return;
+    sub_pnl_img_flag = kSet;
+    pnl_flag = kSet;
+}
+
+// Each move with the brush over a side of the mouth foams that side a
+// little more (3 of 255 per move) and uses up a little paste.
+void CareScene::brushMoved() {
+    const CareLook& lk = look();
+    Vec2 s = splishmoor::designScale();
+    Vec2 b = toothbrush->getPosition();
+    int side = -1;
+    for (int k = 0; k < 2; ++k) {
+        const CareBox& r = lk.brushRegion[k];
+        if (CareBox{r.minX * s.x, r.maxX * s.x, r.minY * s.y, r.maxY * s.y}.contains(b.x, b.y)) {
+            side = k;
+            break;
+        }
+    }
+    if (side >= 0) {
+        MoxImage* bubble = bubbles[side];
+        bubble->applyHidden(false);
+        stage::log("PEst Bubble");
+        if (bubble->getOpacity() >= 255) {
+            bubble->applyAlpha(255);
+            bubbleAlpha[side] = 255;
+            stopBrushLoop();
+        } else {
+            if (brushSoundOn[side] == 0) {
+                if (soundOn()) {
+                    stopBrushLoop();
+                    brushSoundId = MoxSound::playEffect("Brush.m4a", true);
+                    float d = lk.brushPauseDelay[side];
+                    MoxTimer::MoxSchedule(this, schedule_selector(CareScene::stop_brush_sound), d, 1, d);
+                }
+                brushSoundOn[side] = 1;
+            }
+            bubbleAlpha[side] += 3;
+            bubble->applyAlpha(static_cast<float>(bubbleAlpha[side]));
+            // The paste runs out; its scale never goes below nothing.
+            float paste = pest->getScaleX();
+            if (paste <= 0) {
+                pest->applyScaleX(0);
+                pest->applyScaleY(0);
+            } else {
+                float next = paste - 0.05f > 0 ? paste - 0.05f : 0.f;
+                pest->runAction(MoxScaleTo::applyScale(0.001f, next));
+            }
+        }
+    } else {
+        stopBrushLoop();
+        if (soundOn()) {
+            MoxSound::stopAllEffects();
+            if (lk.offRegionClearsBrushFlags) brushSoundOn = {0, 0};
+        }
+    }
+    if (bubbles[0]->getOpacity() >= 255 && bubbles[1]->getOpacity() >= 255) {
+        MoxTimer::MoxSchedule(this, schedule_selector(CareScene::hideBrushToolAfterDoingBrush), 0.5f, 1, 0.5f);
+        startMouthIdle();
+    }
+    toothbrush->setPosition(touchPoint);
+}
+
+void CareScene::pauseBrushSound() {
+    stopBrushLoop();
+    if (look().brushPauseStopsAll) MoxSound::stopAllEffects();
+    brushSoundOn = {0, 0};
+    MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::stop_brush_sound));
+}
+
+void CareScene::brushStrokeEnded() {
+    if (bubbles[0]->getOpacity() == 255 && bubbles[1]->getOpacity() == 255) {
+        stopBrushLoop();
+        if (brushStarsShown == 0) {
+            starBurst();
+            brushStarsShown = 1;
+        }
+        if (look().lastStrokeClicks && soundOn()) {
+            click();
+            MoxSound::stopAllEffects();
+        }
+        MoxTimer::MoxSchedule(this, schedule_selector(CareScene::hideBrushToolAfterDoingBrush), 1, 1, 1);
+        startMouthIdle();
+    }
+    sub_pnl_img_flag = 0;
+}
+
+// Both sides foamed: a puff of foam, the teeth are clean, the brush goes and
+// the scene zooms back out.
+void CareScene::finishBrushing() {
+    const CareLook& lk = look();
+    Vec2 s = splishmoor::designScale();
+    for (int k = 0; k < lk.foamCount; ++k) {
+        Vec2 at = design(lk.foamAt[k].x, lk.foamAt[k].y);
+        MoxParticle* foam = MoxParticle::particleAdd(contentLayer, "pest.plist", at.x, at.y);
+        foam->setScaleX(s.x);
+        foam->setScaleY(s.y);
+    }
+    click();
+    stopBrushLoop();
+    for (MoxImage* b : bubbles) {
+        b->applyHidden(true);
+        b->applyAlpha(0);
+        b->stopAllActions();
+    }
+    if (brushStarsShown == 0) {
+        starBurst();
+        brushStarsShown = 1;
+    }
+    yellowTeeth->applyHidden(true);
+    toothbrush->applyHidden(true);
+    toothbrush->setPosition(design(kBrushAfterCycle.x, kBrushAfterCycle.y));
+    MoxTimer::MoxSchedule(this, schedule_selector(CareScene::main_Panel_Button), 3, stage::kRepeatForever, 3);
+    contentLayer->runAction(
+        MoxSequence::applyWithTwoActions(MoxDelayTime::applyDelayTime(0.5f), MoxScaleTo::applyScale(1, 1)));
+    MoxTimer::MoxSchedule(this, schedule_selector(CareScene::hide_Pest_And_Scale_Down_Whole_Phase), 2, 1, 2);
+    sub_pnl_img_flag = 0;
+    MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::hideBrushToolAfterDoingBrush));
+}
+
+void CareScene::endBrushCycle() {
+    scheduleMouthAnimation();
+    MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::hide_Pest_And_Scale_Down_Whole_Phase));
+    pnl_flag = pnl_btn_touch = sub_pnl_img_flag = sub_pnl_img = 0;
+}

@@ -1,0 +1,294 @@
+#pragma once
+// Care: the character in front of a warm room with a tools panel along the
+// bottom. Four small tasks, each rewarded with a star burst: brush the
+// yellow teeth clean (the scene zooms onto the mouth), cut the toenails (it
+// zooms onto the feet), place a syringe on the arm and press it empty, and
+// feed six fruits from a bowl.
+//
+// CareScene holds everything the two characters' care scenes share: the
+// node tree, the tool state machine, the touch frame and the four tasks.
+// What differs between the characters is data in one place, the CareLook
+// table (images, places, zoom, regions, nails, the Elephant's face moods and
+// its sound habits); a character without a mouth sprite simply has none of
+// the mouth's steps.
+//
+// The class is split by concern over several files:
+//   care_scene.cpp    layout, idle animations, touch frame, shared pieces;
+//   care_brushing.cpp the tools panel (icons, selection, cleanups), brushing;
+//   care_nails.cpp    nail cutting and the injection;
+//   care_feeding.cpp  feeding.
+
+#include <array>
+#include <span>
+
+#include "engine/actions/animate.h"
+#include "engine/base/geometry.h"
+#include "game/screens/activity_chrome.h"
+#include "game/toolkit/mox_image.h"
+#include "game/toolkit/mox_layer.h"
+#include "game/toolkit/mox_particle.h"
+
+// A design rectangle, bounds included.
+struct CareBox {
+    float minX, maxX, minY, maxY;
+    bool contains(float x, float y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
+};
+
+// An image of the look: a file at a design place (scaled by `scale` times
+// the design scale).
+struct CarePiece {
+    const char* file = nullptr;
+    stage::Vec2 at;
+    float scale = 1;
+};
+
+// One toenail: the long and the cut sprite, the region (design units of the
+// zoomed window) where the cutter snips it, and the wait before the swap.
+struct CareNail {
+    CarePiece full, cut;
+    CareBox region;
+    float swapDelay;
+};
+
+// A face mood of a character whose face changes (the Elephant): the face
+// image and where the teeth and the blink sprite go with it.
+struct CareMood {
+    const char* face;
+    stage::Vec2 teethAt, blinkAt;
+};
+
+// The character's part of the care scene. The Rhino's values are the
+// defaults (CareLook::rhino()); CareLook::elephant() lists the Elephant's.
+struct CareLook {
+    // The Elephant's background stands in the zooming layer, the Rhino's not.
+    bool backgroundZooms = false;
+    // In the limb layer, in drawing order (hands and body, or legs and body).
+    std::array<CarePiece, 3> body;
+    // Head: the face, then (Rhino) the mouth sprite; the teeth lie under the
+    // face (Elephant, white and yellow) or over the eyes (Rhino, yellow only,
+    // hanging from its top right corner).
+    CarePiece face;
+    CarePiece mouth;        // no file: no mouth sprite and none of its steps
+    CarePiece whiteTeeth;   // no file: none
+    CarePiece yellowTeeth;
+    stage::Vec2 yellowTeethAnchor{0.5f, 0.5f};
+    bool teethUnderFace = false;
+    const char* eyeballFile = "Rhinoeyeball.png";
+    stage::Vec2 leftEye, rightEye;
+    CarePiece eyeBlink;
+    // Blink: a forever action (wait, frames) or a timer every `blinkPeriod`.
+    bool blinkByTimer = false;
+    float blinkPeriod = 3;
+    const char* blinkPattern = "rhn_eye-%d_select_screen.png";
+    int blinkFirst = 1, blinkLast = 5;
+    bool blinkEndsOnFirst = true;  // the frame list ends on frame 1 again
+    float blinkFrameDelay = 0.04f;
+    // Foam bubbles at the mouth.
+    std::array<stage::Vec2, 2> bubbleAt;
+    float bubbleRotation = 0;
+    // Nails, in the order cut_Nail tests them.
+    std::span<const CareNail> nails;
+    stage::Vec2 cutterParkedAt{20000, 250000};
+    // Brushing.
+    float brushZoom = 3;
+    std::array<CareBox, 2> brushRegion;
+    std::array<float, 2> brushPauseDelay{0.2f, 0.2f};  // stop_brush_sound after a side starts the loop
+    bool offRegionClearsBrushFlags = true;  // brushing off both sides (sound on) also clears the side flags
+    bool brushPauseStopsAll = false;        // stop_brush_sound silences every effect
+    bool lastStrokeClicks = false;          // the finishing stroke clicks, then silences every effect
+    std::array<stage::Vec2, 2> foamAt;
+    int foamCount = 1;
+    // Feeding.
+    CareBox captureZone;
+    stage::Vec2 mouthPoint;
+    bool eatsBelowMouthPoint = false;  // eating starts at the mouth's x and any y from it up
+    // Face moods (normal, sad, happy); none for a face that never changes.
+    bool hasMoods = false;
+    std::array<CareMood, 3> moods{};
+
+    static const CareLook& rhino();
+    static const CareLook& elephant();
+};
+
+class CareScene : public CareChrome {
+public:
+    // The tool in use, with the numbers the scene's log lines print.
+    enum Tool { kNoTool = 0, kBrush = 1, kNailCutter = 2, kInjection = 3, kFood = 4, kInjectionPlaced = 5 };
+    // The "set" value of the two touch flags.
+    static constexpr int kSet = 10;
+    enum Mood { kNormal = 0, kSad = 1, kHappy = 2 };
+    static constexpr int kFruits = 6;
+    static constexpr int kNoFruit = 7;  // selectedFruit before any grab
+    static constexpr int kMaxNails = 12;
+    // The tag of the mouth's idle loop, so that starting it replaces it.
+    static constexpr int kMouthIdleTag = 0x6d6f;
+
+    // --- tool state ------------------------------------------------------------
+    int pnl_flag = 0;          // kSet from a reacting icon touch or a tool grab until a task ends
+    int pnl_btn_touch = 0;     // the icon (Tool 1..4) the last reacting touch began on
+    int sub_pnl_img = 0;       // the active Tool
+    int sub_pnl_img_flag = 0;  // kSet while the finger holds the tool object
+    stage::Vec2 touchPoint, touchStart;
+    stage::Vec2 leftEyeRest, rightEyeRest;
+
+    // --- task state ---------------------------------------------------------------
+    std::array<int, 2> bubbleAlpha{};
+    std::array<int, 2> brushSoundOn{};
+    unsigned brushSoundId = 0;
+    int brushStarsShown = 0, nailStarsShown = 0, injectionStarsShown = 0, feedingStarsShown = 0;
+    int cutterPointX = 0, cutterPointY = 0;
+    int nailInCut = 0;
+    int nailsCut = 0;
+    std::array<int, kMaxNails> nailDone{};
+    int fruitsEaten = 0;
+    int selectedFruit = kNoFruit;
+    int fruitAtMouth = 0;
+    int fruitInMouth = 0;  // the fruit the eating in progress started on (0: none)
+    int starBursts = 0;    // star bursts shown this visit
+
+    // --- nodes (owned by the tree) ---------------------------------------------------
+    MoxLayer* contentLayer = nullptr;
+    MoxLayer* bodyLayer = nullptr;
+    MoxLayer* limbLayer = nullptr;
+    MoxLayer* headLayer = nullptr;
+    MoxImage* face = nullptr;
+    MoxImage* mouth = nullptr;  // null for the Elephant
+    MoxImage* whiteTeeth = nullptr;
+    MoxImage* yellowTeeth = nullptr;
+    MoxImage* leftEyeball = nullptr;
+    MoxImage* rightEyeball = nullptr;
+    MoxImage* eyeBlink = nullptr;
+    MoxImage* toothbrush = nullptr;
+    MoxImage* pest = nullptr;
+    std::array<MoxImage*, 2> bubbles{};
+    std::array<MoxImage*, kMaxNails> fullNail{};
+    std::array<MoxImage*, kMaxNails> cutNail{};
+    MoxImage* panelImage = nullptr;
+    MoxLayer* toolPanel = nullptr;
+    MoxImage* brushIcon = nullptr;
+    MoxImage* cutterIcon = nullptr;
+    MoxImage* nailCutter = nullptr;
+    MoxImage* injectionIcon = nullptr;
+    MoxImage* playAreaIndicator = nullptr;
+    MoxImage* grayHint = nullptr;
+    MoxLayer* injectionLayer = nullptr;
+    MoxImage* injectionPart1 = nullptr;
+    MoxImage* injectionPart2 = nullptr;
+    MoxImage* injectionPart3 = nullptr;
+    MoxImage* bowl = nullptr;
+    MoxImage* foodIcon = nullptr;
+    std::array<MoxImage*, kFruits> fruit{};  // fruit[i] is fruit i + 1
+
+    const CareLook& look() const { return look_; }
+    int nailCount() const { return static_cast<int>(look_.nails.size()); }
+    MoxImage* fruitNode(int n) const { return n >= 1 && n <= kFruits ? fruit[n - 1] : nullptr; }
+    static stage::Vec2 fruitHome(int n);
+
+    // --- scheduled callbacks (the scene's names) ----------------------------------------
+    void main_Panel_Button(float) { pulsePanel(); }
+    void main_Mouth_Animation(float) { animateMouth(); }
+    void eye_animation(float) { blinkOnce(); }
+    void stop_brush_sound(float) { pauseBrushSound(); }
+    void hideBrushToolAfterDoingBrush(float) { finishBrushing(); }
+    void hide_Pest_And_Scale_Down_Whole_Phase(float) { endBrushCycle(); }
+    void fake_Nail_Cutter_Show(float) { showNailCutter(); }
+    void cut_Nail(float) { cutNailUnderCutter(); }
+    void cut_Nail_After_Animation(float) { swapCutNail(); }
+    void make_All_Flag_0_After_Fake_Nail_Cutter_Touch_End(float) { endNailCutting(); }
+    void hide_injection_after_injecting(float) { putSyringeBack(); }
+    void eat_Fruits(float) { startEating(); }
+    void setAllFruitAtOriginalPositionAfterEaten(float) { countEatenFruit(); }
+
+    // --- touches -------------------------------------------------------------------
+    void touchesBegan(const stage::TouchSet& touches) override;
+    void touchesMoved(const stage::TouchSet& touches) override;
+    void touchesEnded(const stage::TouchSet& touches) override;
+    // A gesture the platform cancels ends as if the finger were lifted.
+    void touchesCancelled(const stage::TouchSet& touches) override { touchesEnded(touches); }
+
+    // Leaving the scene, whichever way, ends the brushing loop.
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+
+protected:
+    CareScene(int character, const CareLook& look) : CareChrome(character), look_(look) {}
+
+    // The tree after the background, up to the fruits; the chrome comes after
+    // it. Sounds still playing from before are stopped first.
+    void buildCare();
+
+    // --- idle animation and the character (care_scene.cpp) ----------------------------
+    void startBlink();
+    void blinkOnce();
+    stage::Animate* blinkFrames() const;
+    void startSway();
+    void startBreathing();
+    void stopSwayAndBreathing();
+    void pulsePanel();
+    void animateMouth();
+    void scheduleMouthAnimation();
+    void unscheduleMouthAnimation();
+    void stopMouth();
+    void showOpenMouth();
+    void startMouthIdle();
+    void chew();
+    void eyesFollow();
+    void eyesRest();
+    void showMood(Mood mood);
+    void relaxFace();
+
+    // --- shared pieces ------------------------------------------------------------------
+    bool soundOn() const;
+    void click();
+    void starBurst();
+    bool hit(const stage::Node* node) const;
+    stage::Vec2 design(float x, float y) const;
+    void stopBrushLoop();
+
+    // --- panel and brushing (care_brushing.cpp) -------------------------------------------
+    void iconTouchBegan();
+    bool iconSelected(int icon, const MoxImage* iconNode);
+    void cleanupBefore(int tool);
+    void injectionCleanup();
+    void feedingCleanup();
+    void sendFruitHome(int n);
+    void selectBrush();
+    void grabBrush();
+    void brushMoved();
+    void brushStrokeEnded();
+    void pauseBrushSound();
+    void finishBrushing();
+    void endBrushCycle();
+
+    // --- nails and injection (care_nails.cpp) ----------------------------------------------
+    void selectNailCutter();
+    void showNailCutter();
+    void grabNailCutter();
+    void nailCutterMoved();
+    void completeNails(bool withSound);
+    void nailCutterReleased();
+    void cutNailUnderCutter();
+    void swapCutNail();
+    void endNailCutting();
+    void selectInjection();
+    void grabInjection();
+    void injectionMoved();
+    void injectionReleased();
+    void injectionPressed();
+    void pressReleased();
+    void putSyringeBack();
+
+    // --- feeding (care_feeding.cpp) -------------------------------------------------------
+    void selectFood();
+    void grabFruit();
+    void fruitMoved();
+    bool readyToEat(const MoxImage* f) const;
+    void startEating();
+    void countEatenFruit();
+    void fruitReleased();
+
+private:
+    void logToolState() const;
+
+    const CareLook& look_;
+};
