@@ -342,7 +342,7 @@ TEST_P(CareTasks, LeavingMidBrushStopsTheBrushingLoop) {
     tapIcon(CareScene::kBrush);
     seconds(1.1);
     brushAt(GetParam().side1, 2);
-    unsigned id = care->brushSoundId;
+    unsigned id = care->brushSound.id;
     ASSERT_NE(id, 0u);
     // The sound is switched off meanwhile: the loop is only paused.
     ::tempsound = 0;
@@ -362,7 +362,7 @@ protected:
         bool blinked = false;
         for (int f = 0; f < static_cast<int>(s * 60); ++f) {
             frames(1);
-            blinked |= care->eyeBlink->numberOfRunningActions() > 0;
+            blinked |= care->eyeBlink()->numberOfRunningActions() > 0;
         }
         return blinked;
     }
@@ -397,10 +397,10 @@ TEST_F(CareCharacter, TheElephantsFaceFollowsTheTool) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.face);
         tapIcon(c.tool);
-        EXPECT_EQ(care->face->describeFile(), c.face);
+        EXPECT_EQ(care->face()->describeFile(), c.face);
         EXPECT_EQ(care->whiteTeeth->getPosition(), splishmoor::designPoint(c.teeth.x, c.teeth.y));
         EXPECT_EQ(care->yellowTeeth->getPosition(), splishmoor::designPoint(c.teeth.x, c.teeth.y));
-        EXPECT_EQ(care->eyeBlink->getPosition(), splishmoor::designPoint(c.blink.x, c.blink.y));
+        EXPECT_EQ(care->eyeBlink()->getPosition(), splishmoor::designPoint(c.blink.x, c.blink.y));
     }
 }
 
@@ -411,8 +411,8 @@ TEST_F(CareCharacter, AfterTheInjectionTheElephantLooksNormalButItsTeethStaySad)
     press(28);
     up(160, 492);
     seconds(0.6);
-    EXPECT_EQ(care->face->describeFile(), "Elp_Normal_dressup.png");
-    EXPECT_EQ(care->eyeBlink->getPosition(), splishmoor::designPoint(393, 570));
+    EXPECT_EQ(care->face()->describeFile(), "Elp_Normal_dressup.png");
+    EXPECT_EQ(care->eyeBlink()->getPosition(), splishmoor::designPoint(393, 570));
     EXPECT_EQ(care->whiteTeeth->getPosition(), splishmoor::designPoint(380, 430));
     EXPECT_TRUE(blinksWithin(5.1)) << "blinking again 5 s later";
 }

@@ -352,9 +352,11 @@ void elephantLegs(Canvas& c, bool front) {
     cairo_t* cr = c.cr();
     const Frame& f = front ? kElpFrontLegs : kElpBackLegs;
     onScreen(c, f);
-    double xs[2] = {front ? 322.0 : 372.0, front ? 432.0 : 482.0};
-    double top = down(front ? 345 : 372), foot = down(front ? 156 : 186);
-    double w = front ? 88 : 74;
+    // The front feet carry nails 1 to 4 and 7 to 10; between and beside
+    // them the back feet show nails 5, 6, 11 and 12.
+    double xs[2] = {front ? 322.0 : 382.0, front ? 432.0 : 492.0};
+    double top = down(front ? 345 : 372), foot = down(front ? 156 : 184);
+    double w = front ? 80 : 70;
     Rgb fill = front ? pal::elephantBody : pal::elephantBody.darker(0.06);
     if (front) softShadow(cr, 400, down(150), 170, 18);
     for (double x : xs) {

@@ -105,7 +105,7 @@ void CareScene::selectBrush() {
     brushStarsShown = 0;
     toothbrush->applyHidden(false);
     contentLayer->runAction(MoxScaleTo::applyScale(1, look().brushZoom));
-    showMood(kNormal);
+    showMood(kit::Mood::Normal);
     stopMouth();
     showOpenMouth();
     pest->applyScaleX(1);
@@ -124,12 +124,10 @@ void CareScene::grabBrush() {
 // little more (3 of 255 per move) and uses up a little paste.
 void CareScene::brushMoved() {
     const CareLook& lk = look();
-    Vec2 s = splishmoor::designScale();
     Vec2 b = toothbrush->getPosition();
     int side = -1;
     for (int k = 0; k < 2; ++k) {
-        const CareBox& r = lk.brushRegion[k];
-        if (CareBox{r.minX * s.x, r.maxX * s.x, r.minY * s.y, r.maxY * s.y}.contains(b.x, b.y)) {
+        if (inWindow(lk.brushRegion[k]).contains(b.x, b.y)) {
             side = k;
             break;
         }
@@ -141,12 +139,12 @@ void CareScene::brushMoved() {
         if (bubble->getOpacity() >= 255) {
             bubble->applyAlpha(255);
             bubbleAlpha[side] = 255;
-            stopBrushLoop();
+            sounds.stop(brushSound);
         } else {
             if (brushSoundOn[side] == 0) {
                 if (soundOn()) {
-                    stopBrushLoop();
-                    brushSoundId = MoxSound::playEffect("Brush.m4a", true);
+                    sounds.stop(brushSound);
+                    sounds.loop(brushSound, "Brush.m4a");
                     float d = lk.brushPauseDelay[side];
                     MoxTimer::MoxSchedule(this, schedule_selector(CareScene::stop_brush_sound), d, 1, d);
                 }
@@ -165,7 +163,7 @@ void CareScene::brushMoved() {
             }
         }
     } else {
-        stopBrushLoop();
+        sounds.stop(brushSound);
         if (soundOn()) {
             MoxSound::stopAllEffects();
             if (lk.offRegionClearsBrushFlags) brushSoundOn = {0, 0};
@@ -179,7 +177,7 @@ void CareScene::brushMoved() {
 }
 
 void CareScene::pauseBrushSound() {
-    stopBrushLoop();
+    sounds.stop(brushSound);
     if (look().brushPauseStopsAll) MoxSound::stopAllEffects();
     brushSoundOn = {0, 0};
     MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::stop_brush_sound));
@@ -187,7 +185,7 @@ void CareScene::pauseBrushSound() {
 
 void CareScene::brushStrokeEnded() {
     if (bubbles[0]->getOpacity() == 255 && bubbles[1]->getOpacity() == 255) {
-        stopBrushLoop();
+        sounds.stop(brushSound);
         if (brushStarsShown == 0) {
             starBurst();
             brushStarsShown = 1;
@@ -214,7 +212,7 @@ void CareScene::finishBrushing() {
         foam->setScaleY(s.y);
     }
     click();
-    stopBrushLoop();
+    sounds.stop(brushSound);
     for (MoxImage* b : bubbles) {
         b->applyHidden(true);
         b->applyAlpha(0);

@@ -22,7 +22,7 @@ void CareScene::selectFood() {
     feedingStarsShown = 0;
     click();
     stopMouth();
-    showMood(kHappy);
+    showMood(kit::Mood::Happy);
     bowl->applyHidden(false);
     foodIcon->setPosition(design(kFoodIconParked.x, kFoodIconParked.y));
     fruitsEaten = 0;
@@ -64,8 +64,7 @@ void CareScene::fruitMoved() {
     if (fruitAtMouth == 0) {
         Vec2 s = splishmoor::designScale();
         Vec2 p = f->getPosition();
-        const CareBox& z = lk.captureZone;
-        if (CareBox{z.minX * s.x, z.maxX * s.x, z.minY * s.y, z.maxY * s.y}.contains(p.x, p.y)) {
+        if (inWindow(lk.captureZone).contains(p.x, p.y)) {
             click();
             f->setPosition(design(lk.mouthPoint.x, lk.mouthPoint.y));
             fruitAtMouth = 1;

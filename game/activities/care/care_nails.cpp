@@ -5,11 +5,11 @@
 
 #include "engine/base/log.h"
 #include "game/activities/care/care_scene.h"
+#include "game/activities/common/scene_pieces.h"
 #include "game/app/design_space.h"
 #include "game/toolkit/mox_actions.h"
 #include "game/toolkit/mox_sound.h"
 #include "game/toolkit/mox_timer.h"
-#include "game/toolkit/mox_values.h"
 
 using stage::Vec2;
 
@@ -29,7 +29,7 @@ void CareScene::selectNailCutter() {
     click();
     nailStarsShown = 0;
     stopMouth();
-    showMood(kNormal);
+    showMood(kit::Mood::Normal);
     // Zoom about the bottom middle, onto the feet.
     contentLayer->applyAnchorPoint(0.5f, 0);
     contentLayer->runAction(MoxScaleTo::applyScale(1, 3));
@@ -83,18 +83,13 @@ void CareScene::nailCutterReleased() {
 }
 
 void CareScene::cutNailUnderCutter() {
-    Vec2 s = splishmoor::designScale();
     float x = static_cast<float>(cutterPointX), y = static_cast<float>(cutterPointY);
     for (int i = 0; i < nailCount(); ++i) {
         const CareNail& nail = look().nails[i];
-        const CareBox& r = nail.region;
-        if (!CareBox{r.minX * s.x, r.maxX * s.x, r.minY * s.y, r.maxY * s.y}.contains(x, y)) continue;
+        if (!inWindow(nail.region).contains(x, y)) continue;
         if (nailDone[i] == 1) return;
         if (soundOn()) MoxSound::playEffect("nail cutter.m4a");
-        MoxArray* frames = MoxArray::create();
-        frames->setObject(MoxString::string("Nail_Cutter_animation1.png"));
-        frames->setObject(MoxString::string("Nail_Cutter_animation2.png"));
-        nailCutter->runAction(MoxFrameAnimation::applyFrame(0.1f, frames));
+        nailCutter->runAction(kit::frames("Nail_Cutter_animation%d.png", 1, 2, 0.1f));
         nailInCut = i + 1;
         MoxTimer::MoxSchedule(this, schedule_selector(CareScene::cut_Nail_After_Animation), nail.swapDelay, 1,
                               nail.swapDelay);
@@ -126,7 +121,7 @@ void CareScene::selectInjection() {
     click();
     stopMouth();
     startMouthIdle();
-    showMood(kSad);
+    showMood(kit::Mood::Sad);
     grayHint->applyHidden(false);
     playAreaIndicator->applyHidden(false);
     injectionLayer->applyHidden(false);

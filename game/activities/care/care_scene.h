@@ -21,8 +21,9 @@
 #include <array>
 #include <span>
 
-#include "engine/actions/animate.h"
 #include "engine/base/geometry.h"
+#include "game/activities/common/character_rig.h"
+#include "game/activities/common/scene_sounds.h"
 #include "game/screens/activity_chrome.h"
 #include "game/toolkit/mox_image.h"
 #include "game/toolkit/mox_layer.h"
@@ -50,16 +51,12 @@ struct CareNail {
     float swapDelay;
 };
 
-// A face mood of a character whose face changes (the Elephant): the face
-// image and where the teeth and the blink sprite go with it.
-struct CareMood {
-    const char* face;
-    stage::Vec2 teethAt, blinkAt;
-};
-
-// The character's part of the care scene. The Rhino's values are the
-// defaults (CareLook::rhino()); CareLook::elephant() lists the Elephant's.
+// The character's part of the care scene: its rig, its body and mouth, and
+// every place, region and habit in which the Elephant differs from the
+// Rhino (CareView::rhinoLook(), ElpCareView::elephantLook()).
 struct CareLook {
+    // Face (by mood), eyeballs, the eyelids that blink, breathing and sway.
+    kit::CharacterLook character;
     // The Elephant's background stands in the zooming layer, the Rhino's not.
     bool backgroundZooms = false;
     // In the limb layer, in drawing order (hands and body, or legs and body).
@@ -67,22 +64,11 @@ struct CareLook {
     // Head: the face, then (Rhino) the mouth sprite; the teeth lie under the
     // face (Elephant, white and yellow) or over the eyes (Rhino, yellow only,
     // hanging from its top right corner).
-    CarePiece face;
     CarePiece mouth;        // no file: no mouth sprite and none of its steps
     CarePiece whiteTeeth;   // no file: none
     CarePiece yellowTeeth;
     stage::Vec2 yellowTeethAnchor{0.5f, 0.5f};
     bool teethUnderFace = false;
-    const char* eyeballFile = "Rhinoeyeball.png";
-    stage::Vec2 leftEye, rightEye;
-    CarePiece eyeBlink;
-    // Blink: a forever action (wait, frames) or a timer every `blinkPeriod`.
-    bool blinkByTimer = false;
-    float blinkPeriod = 3;
-    const char* blinkPattern = "rhn_eye-%d_select_screen.png";
-    int blinkFirst = 1, blinkLast = 5;
-    bool blinkEndsOnFirst = true;  // the frame list ends on frame 1 again
-    float blinkFrameDelay = 0.04f;
     // Foam bubbles at the mouth.
     std::array<stage::Vec2, 2> bubbleAt;
     float bubbleRotation = 0;
@@ -102,12 +88,11 @@ struct CareLook {
     CareBox captureZone;
     stage::Vec2 mouthPoint;
     bool eatsBelowMouthPoint = false;  // eating starts at the mouth's x and any y from it up
-    // Face moods (normal, sad, happy); none for a face that never changes.
-    bool hasMoods = false;
-    std::array<CareMood, 3> moods{};
-
-    static const CareLook& rhino();
-    static const CareLook& elephant();
+    // A face that changes with the tool (the Elephant's): the teeth go with
+    // each mood's face, and only the normal face blinks. A face that never
+    // changes has none of these steps.
+    bool facesByTool = false;
+    std::array<stage::Vec2, kit::kMoods> teethAt{};  // by kit::Mood
 };
 
 class CareScene : public CareChrome {
@@ -116,7 +101,6 @@ public:
     enum Tool { kNoTool = 0, kBrush = 1, kNailCutter = 2, kInjection = 3, kFood = 4, kInjectionPlaced = 5 };
     // The "set" value of the two touch flags.
     static constexpr int kSet = 10;
-    enum Mood { kNormal = 0, kSad = 1, kHappy = 2 };
     static constexpr int kFruits = 6;
     static constexpr int kNoFruit = 7;  // selectedFruit before any grab
     static constexpr int kMaxNails = 12;
@@ -129,12 +113,11 @@ public:
     int sub_pnl_img = 0;       // the active Tool
     int sub_pnl_img_flag = 0;  // kSet while the finger holds the tool object
     stage::Vec2 touchPoint, touchStart;
-    stage::Vec2 leftEyeRest, rightEyeRest;
 
     // --- task state ---------------------------------------------------------------
     std::array<int, 2> bubbleAlpha{};
-    std::array<int, 2> brushSoundOn{};
-    unsigned brushSoundId = 0;
+    std::array<int, 2> brushSoundOn{};  // per side: the side started the brushing loop
+    kit::SceneSound brushSound;         // the brushing loop
     int brushStarsShown = 0, nailStarsShown = 0, injectionStarsShown = 0, feedingStarsShown = 0;
     int cutterPointX = 0, cutterPointY = 0;
     int nailInCut = 0;
@@ -151,13 +134,10 @@ public:
     MoxLayer* bodyLayer = nullptr;
     MoxLayer* limbLayer = nullptr;
     MoxLayer* headLayer = nullptr;
-    MoxImage* face = nullptr;
+    kit::CharacterRig rig;      // face, eyeballs and the blinking eyelids (eyeBlink)
     MoxImage* mouth = nullptr;  // null for the Elephant
     MoxImage* whiteTeeth = nullptr;
     MoxImage* yellowTeeth = nullptr;
-    MoxImage* leftEyeball = nullptr;
-    MoxImage* rightEyeball = nullptr;
-    MoxImage* eyeBlink = nullptr;
     MoxImage* toothbrush = nullptr;
     MoxImage* pest = nullptr;
     std::array<MoxImage*, 2> bubbles{};
@@ -179,6 +159,8 @@ public:
     MoxImage* foodIcon = nullptr;
     std::array<MoxImage*, kFruits> fruit{};  // fruit[i] is fruit i + 1
 
+    MoxImage* face() const { return rig.face(); }
+    MoxImage* eyeBlink() const { return rig.lids(); }
     const CareLook& look() const { return look_; }
     int nailCount() const { return static_cast<int>(look_.nails.size()); }
     MoxImage* fruitNode(int n) const { return n >= 1 && n <= kFruits ? fruit[n - 1] : nullptr; }
@@ -187,7 +169,7 @@ public:
     // --- scheduled callbacks (the scene's names) ----------------------------------------
     void main_Panel_Button(float) { pulsePanel(); }
     void main_Mouth_Animation(float) { animateMouth(); }
-    void eye_animation(float) { blinkOnce(); }
+    void eye_animation(float) { rig.blink(); }
     void stop_brush_sound(float) { pauseBrushSound(); }
     void hideBrushToolAfterDoingBrush(float) { finishBrushing(); }
     void hide_Pest_And_Scale_Down_Whole_Phase(float) { endBrushCycle(); }
@@ -206,23 +188,15 @@ public:
     // A gesture the platform cancels ends as if the finger were lifted.
     void touchesCancelled(const stage::TouchSet& touches) override { touchesEnded(touches); }
 
-    // Leaving the scene, whichever way, ends the brushing loop.
-    void onExitTransitionDidStart() override;
-    void onExit() override;
-
 protected:
-    CareScene(int character, const CareLook& look) : CareChrome(character), look_(look) {}
+    CareScene(int character, CareLook look);
 
     // The tree after the background, up to the fruits; the chrome comes after
     // it. Sounds still playing from before are stopped first.
     void buildCare();
 
     // --- idle animation and the character (care_scene.cpp) ----------------------------
-    void startBlink();
-    void blinkOnce();
-    stage::Animate* blinkFrames() const;
-    void startSway();
-    void startBreathing();
+    void startBlinking() { rig.startBlinking(this, schedule_selector(CareScene::eye_animation)); }
     void stopSwayAndBreathing();
     void pulsePanel();
     void animateMouth();
@@ -232,9 +206,7 @@ protected:
     void showOpenMouth();
     void startMouthIdle();
     void chew();
-    void eyesFollow();
-    void eyesRest();
-    void showMood(Mood mood);
+    void showMood(kit::Mood mood);
     void relaxFace();
 
     // --- shared pieces ------------------------------------------------------------------
@@ -243,7 +215,7 @@ protected:
     void starBurst();
     bool hit(const stage::Node* node) const;
     stage::Vec2 design(float x, float y) const;
-    void stopBrushLoop();
+    CareBox inWindow(const CareBox& box) const;
 
     // --- panel and brushing (care_brushing.cpp) -------------------------------------------
     void iconTouchBegan();
@@ -290,5 +262,5 @@ protected:
 private:
     void logToolState() const;
 
-    const CareLook& look_;
+    CareLook look_;
 };

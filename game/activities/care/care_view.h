@@ -8,7 +8,10 @@ class CareView : public CareScene {
 public:
     static stage::Scene* scene();
     static CareView* create();
-    CareView() : CareScene(1, CareLook::rhino()) {}
+    CareView();
     bool init() override;
     const char* kind() const override { return "CareView"; }
+
+    // The care scene's places are the Rhino's; its look adds the character.
+    static CareLook rhinoLook();
 };
