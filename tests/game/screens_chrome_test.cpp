@@ -47,7 +47,11 @@ protected:
 TEST_F(Chrome, IsBuiltLastWithTheSettingsButtonOnTopOfTheDrawer) {
     show(CareView::scene());
     ActivityChrome* c = chrome();
-    const auto& kids = c->getChildren();
+    // Created last among the scene's children at z-order 0 (the scene's own
+    // nodes of higher z-orders, the fruits, draw over everything).
+    std::vector<Node*> kids;
+    for (Node* k : c->getChildren())
+        if (k->getZOrder() == 0) kids.push_back(k);
     ASSERT_GE(kids.size(), 6u);
     std::vector<Node*> last(kids.end() - 6, kids.end());
     // The care scenes make home before menu.

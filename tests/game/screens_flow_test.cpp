@@ -78,7 +78,8 @@ TEST_F(Flow, ASecondActivityWithinATenthOfASecondWinsAndOpensOnce) {
     up(kCare.x, kCare.y);
     seconds(0.5);
     EXPECT_EQ(scenes(), std::vector<std::string>{"ElpCareView"});
-    EXPECT_EQ(effects(), (std::vector<std::string>{"play Object Select.m4a", "play Object Select.m4a"}));
+    // Two clicks; the care scene, as it starts, stops what still plays.
+    EXPECT_EQ(effects(), (std::vector<std::string>{"play Object Select.m4a", "play Object Select.m4a", "stopAll"}));
 }
 
 TEST_F(Flow, WithoutACharacterActivitySelectionStays) {
