@@ -507,6 +507,16 @@ void cutterFrame(Canvas& c, int frame) {
     nailClipper(c.cr(), kCutterW / 2.0, kCutterH / 2.0 - kCutterReach - 16, 1.0, frame == 1);
 }
 
+// Strokes the current path dashed (`on` drawn, `off` left), slightly see-through.
+void dashedStroke(cairo_t* cr, Rgb color, double width, double on, double off) {
+    const double dash[] = {on, off};
+    setColor(cr, color, 0.9);
+    cairo_set_line_width(cr, width);
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 // --- the syringe: three upright parts, needle at the top -------------------------------
 // Layer x (along the syringe) of a point drawn at image row `py` of a part
 // centred on layer x `cx` and `h` high: images are turned 90 degrees, so
@@ -588,12 +598,7 @@ void syringeOutline(Canvas& c) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     setColor(cr, pal::stone.darker(0.15), 0.55);
     cairo_fill_preserve(cr);
-    setColor(cr, pal::stone.darker(0.45), 0.9);
-    cairo_set_line_width(cr, 4);
-    static const double dash[] = {10, 7};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    dashedStroke(cr, pal::stone.darker(0.45), 4, 10, 7);
 }
 
 void injectionIcon(Canvas& c) {
@@ -624,12 +629,7 @@ void playArea(Canvas& c) {
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
-    setColor(cr, pal::amber, 0.9);
-    cairo_set_line_width(cr, 5);
-    static const double dash[] = {16, 12};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    dashedStroke(cr, pal::amber, 5, 16, 12);
 }
 
 // --- foam and paste ----------------------------------------------------------------------
