@@ -71,19 +71,20 @@ constexpr double kRhinoCutNailY = 180;
 constexpr int kRhinoNailW = 92, kRhinoFullNailH = 116, kRhinoCutNailH = 78;
 
 // --- the Elephant ---------------------------------------------------------------
-constexpr Frame kElpFace{395, 500, 360, 380};
-// Per mood, where the eye pair lies and where the teeth show.
+// Per mood, where the care scene lays the eye pair and the teeth.
 struct ElpMoodPlace {
     Point eyes, teeth;
 };
 constexpr ElpMoodPlace kElpNormal{{393, 570}, {370, 425}};
 constexpr ElpMoodPlace kElpSad{{378, 570}, {380, 430}};
 constexpr ElpMoodPlace kElpHappy{{390, 563}, {375, 510}};
+// The dress-up's face shown at the care scene's (395, 500) has its mouth here.
+constexpr Point kElpMouth{351, 558};
 constexpr int kElpTeethW = 110, kElpTeethH = 28;
-constexpr Frame kElpBody{400, 445, 380, 400};
-constexpr Frame kElpBackLegs{405, 275, 300, 200};
-constexpr Frame kElpFrontLegs{380, 245, 300, 210};
-constexpr int kElpEyeball = 22;
+// The teeth images are placed at the normal mood's teeth place and draw the
+// teeth at that mouth, so they are this big.
+constexpr int kElpTeethCanvasW = 2 * (370 - 351 + kElpTeethW / 2) + 2;
+constexpr int kElpTeethCanvasH = 2 * (558 - 425 + kElpTeethH / 2) + 2;
 // The feeding point, where a fruit hangs from the trunk's tip.
 constexpr Point kElpMouthPoint{430, 435};
 // The twelve nails: position and scale of the long and of the cut one.

@@ -19,6 +19,7 @@
 #include "care_layout.h"
 #include "characters.h"
 #include "images.h"
+#include "wardrobe_layout.h"
 
 namespace assetgen {
 
@@ -216,167 +217,37 @@ void rhinoNail(Canvas& c, int i, bool cut) {
 }
 
 // --- the Elephant ----------------------------------------------------------------
-struct ElpMood {
-    Mood mood;
-    ElpMoodPlace place;
-};
-
-HeadPlacement elephantHeadAt(Point eyes) {
+// Its standing body, legs, eyeball and normal face are the dress-up's
+// (images_dressup.cpp), drawn at the dress-up's places; the care scene shows
+// them 25 (the face 50) lower. Its sad and happy faces are that face with
+// the mood, the features moved to where the care scene lays the eyelids for
+// the mood (so the eyes stay in their sockets when the face changes).
+void elephantMoodFace(Canvas& c, Mood mood, Point eyesInCare) {
+    const auto& f = wardrobe::kElephantFace;
+    cairo_translate(c.cr(), c.width() / 2.0 - f.x, c.height() / 2.0 - down(f.y));
     const FaceGeometry& g = faceOf(Character::Elephant);
-    return headOnEyes(Character::Elephant, eyes.x - g.eyeX, down(eyes.y), eyes.x + g.eyeX, down(eyes.y), 1.0);
+    HeadPlacement p = headOnEyes(Character::Elephant, wardrobe::kElephantEyes.x - g.eyeX, down(wardrobe::kElephantEyes.y),
+                                 wardrobe::kElephantEyes.x + g.eyeX, down(wardrobe::kElephantEyes.y), 1.0);
+    drawHead(c.cr(), Character::Elephant, p.cx, p.cy, p.scale,
+             {.mood = mood,
+              .eyes = false,
+              .sockets = true,
+              .eyeSpread = p.eyeSpread,
+              .tilt = p.tilt,
+              .featureShiftX = eyesInCare.x - kElpNormal.eyes.x,
+              .featureShiftY = kElpNormal.eyes.y - eyesInCare.y});
 }
 
-// The mouth's opening for a mood, around the place of its teeth (screen
-// coordinates): a wide smile, a small worried grimace or an open laugh.
-void elpMouthPath(cairo_t* cr, Mood mood, double tx, double ty) {
-    cairo_new_path(cr);
-    if (mood == Mood::Sad) {
-        roundedRectPath(cr, tx - 42, ty - 16, 84, 34, 16);
-    } else if (mood == Mood::Happy) {
-        cairo_move_to(cr, tx - 52, ty - 14);
-        cairo_curve_to(cr, tx - 20, ty - 18, tx + 20, ty - 18, tx + 40, ty - 12);
-        cairo_curve_to(cr, tx + 36, ty + 44, tx - 44, ty + 46, tx - 52, ty - 14);
-        cairo_close_path(cr);
-    } else {
-        cairo_move_to(cr, tx - 74, ty - 16);
-        cairo_curve_to(cr, tx - 30, ty - 22, tx + 30, ty - 22, tx + 76, ty - 16);
-        cairo_curve_to(cr, tx + 62, ty + 40, tx - 60, ty + 40, tx - 74, ty - 16);
-        cairo_close_path(cr);
-    }
-}
-
-// The trunk for a mood, from its root between the eyes (head units).
-void elpTrunkPath(cairo_t* cr, Mood mood) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, -2);
-    if (mood == Mood::Sad) {
-        cairo_curve_to(cr, 6, 40, 40, 66, 56, 112);
-    } else if (mood == Mood::Happy) {
-        cairo_curve_to(cr, 20, 30, 40, 56, 42, 88);
-        cairo_curve_to(cr, 44, 104, 66, 108, 72, 92);
-    } else {
-        cairo_curve_to(cr, 2, 40, 14, 70, 46, 72);
-        cairo_curve_to(cr, 74, 72, 86, 52, 78, 38);
-    }
-}
-
-// Elephant faces: the head, a chin under it, the mouth with the upper teeth
-// left open (the teeth sprites lie under the face), and the trunk.
-void elephantFace(Canvas& c, const ElpMood& m) {
-    cairo_t* cr = c.cr();
-    onScreen(c, kElpFace);
-    HeadPlacement h = elephantHeadAt(m.place.eyes);
-    double tx = m.place.teeth.x, ty = down(m.place.teeth.y);
-    bool low = m.mood != Mood::Happy;  // the mouth under the head, on a chin
-    if (low) {
-        ellipsePath(cr, tx, ty + 4, 104, 50);
-        paintShape(cr, skinOf(pal::elephantBody, pal::elephantShade, 10));
-    }
-    drawHead(cr, Character::Elephant, h.cx, h.cy, 1.0,
-             {.mood = m.mood, .eyes = false, .mouth = false, .trunk = false});
-    if (low) {
-        // The chin's top melts into the head.
-        ellipsePath(cr, tx, ty - 6, 90, 30);
-        fillFlat(cr, pal::elephantBody);
-        cairo_new_path(cr);
-    }
-    elpMouthPath(cr, m.mood, tx, ty);
-    fillFlat(cr, pal::red.darker(0.45));
-    cairo_save(cr);
-    cairo_clip(cr);
-    ellipsePath(cr, tx + 6, ty + (m.mood == Mood::Sad ? 26 : 30), 40, 18);
-    setColor(cr, pal::pink.mix(pal::red, 0.3));
-    cairo_fill(cr);
-    // Where the teeth go the face is open.
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_rectangle(cr, tx - kElpTeethW / 2.0, ty - kElpTeethH / 2.0 - 6, kElpTeethW, kElpTeethH + 4);
-    cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_restore(cr);
-    elpMouthPath(cr, m.mood, tx, ty);
-    setColor(cr, pal::characterLine);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
-    // The trunk over it all, in head units.
-    cairo_save(cr);
-    cairo_translate(cr, h.cx, h.cy);
-    cairo_rotate(cr, h.tilt);
-    elpTrunkPath(cr, m.mood);
-    drawTrunk(cr, 40, line::large);
-    ellipsePath(cr, 0, 2, 24, 20);
-    fillFlat(cr, pal::elephantBody);
-    cairo_new_path(cr);
-    setColor(cr, pal::characterLine);
-    cairo_set_line_width(cr, 3);
-    for (double y : {30.0, 44.0}) {
-        cairo_move_to(cr, -10 + y * 0.15, y);
-        cairo_curve_to(cr, -3 + y * 0.15, y + 4, 5 + y * 0.15, y + 4, 12 + y * 0.15, y);
-        cairo_stroke(cr);
-    }
-    cairo_restore(cr);
-}
-
+// The teeth lie under the face, at the mouth it has in the care scene's
+// normal mood.
 void elephantTeeth(Canvas& c, bool yellow) {
     placed(c, kElpNormal.teeth);
-    double x = kElpNormal.teeth.x - kElpTeethW / 2.0, y = down(kElpNormal.teeth.y) - kElpTeethH / 2.0;
+    double x = kElpMouth.x - kElpTeethW / 2.0, y = down(kElpMouth.y) - kElpTeethH / 2.0;
     cairo_t* cr = c.cr();
-    // The gum along the top, the teeth under it.
     cairo_rectangle(cr, x, y, kElpTeethW, 8);
     fillFlat(cr, pal::rose.lighter(0.2));
     cairo_new_path(cr);
     teethRow(cr, x + 3, y + 6, kElpTeethW - 6, kElpTeethH - 8, 6, yellow ? kYellowTooth : kCleanTooth, yellow);
-}
-
-void elephantEyeball(Canvas& c) { eyeball(c.cr(), c.width() / 2.0, c.height() / 2.0, kElpEyeball / 2.0 - 1); }
-
-void elephantBody(Canvas& c) {
-    cairo_t* cr = c.cr();
-    onScreen(c, kElpBody);
-    const Rgb belly = pal::elephantBody.lighter(0.35);
-    // Little arms at the sides.
-    for (int side : {-1, 1}) {
-        double sx = kElpBody.x + side * 110, hx = kElpBody.x + side * 150;
-        limb(cr, sx, down(470), hx, down(420), hx - side * 6, down(330), 50, pal::elephantBody);
-        ellipsePath(cr, hx - side * 6, down(322), 30, 26);
-        paintShape(cr, skinOf(pal::elephantBody, pal::elephantShade, 5));
-    }
-    ellipsePath(cr, kElpBody.x, down(405), 140, 152);
-    paintShape(cr, skinOf(pal::elephantBody, pal::elephantShade, 18));
-    ellipsePath(cr, kElpBody.x, down(385), 88, 104);
-    paintShape(cr, {.fill = belly, .width = 0, .shade = 8, .outline = false});
-    highlight(cr, kElpBody.x - 80, down(500), 26, 14, 0.3);
-}
-
-// Two legs: pillars with round feet; the nails go on the feet's fronts.
-void elephantLegs(Canvas& c, bool front) {
-    cairo_t* cr = c.cr();
-    const Frame& f = front ? kElpFrontLegs : kElpBackLegs;
-    onScreen(c, f);
-    // The front feet carry nails 1 to 4 and 7 to 10; between and beside
-    // them the back feet show nails 5, 6, 11 and 12.
-    double xs[2] = {front ? 322.0 : 382.0, front ? 432.0 : 492.0};
-    double top = down(front ? 345 : 372), foot = down(front ? 156 : 184);
-    double w = front ? 80 : 70;
-    Rgb fill = front ? pal::elephantBody : pal::elephantBody.darker(0.06);
-    if (front) softShadow(cr, 400, down(150), 170, 18);
-    for (double x : xs) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - w / 2 + 4, top);
-        cairo_line_to(cr, x - w / 2, foot - 22);
-        cairo_curve_to(cr, x - w / 2 - 4, foot, x + w / 2 + 4, foot, x + w / 2, foot - 22);
-        cairo_line_to(cr, x + w / 2 - 4, top);
-        cairo_close_path(cr);
-        paintShape(cr, skinOf(fill, pal::elephantShade, 12));
-        // Knee wrinkles.
-        setColor(cr, pal::characterLine, 0.7);
-        cairo_set_line_width(cr, 3);
-        for (double dy : {0.0, 10.0}) {
-            double y = (top + foot) / 2 + dy;
-            cairo_move_to(cr, x - w * 0.25, y);
-            cairo_curve_to(cr, x - w * 0.1, y + 5, x + w * 0.1, y + 5, x + w * 0.25, y);
-            cairo_stroke(cr);
-        }
-    }
 }
 
 void elephantNail(Canvas& c, int i, bool cut) {
@@ -778,11 +649,6 @@ void bowl(Canvas& c) {
     highlight(cr, cx - 60, rim + 24, 14, 6);
 }
 
-std::string numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 }  // namespace
 
 std::vector<ImageSpec> careImages() {
@@ -794,18 +660,14 @@ std::vector<ImageSpec> careImages() {
         {"body_phase2.png", kRhinoBody.w, kRhinoBody.h, rhinoSittingBody},
         {"left_hand_phase2.png", kRhinoLeftHand.w, kRhinoLeftHand.h, [](Canvas& c) { rhinoHand(c, true); }},
         {"right_hand_phase2.png", kRhinoRightHand.w, kRhinoRightHand.h, [](Canvas& c) { rhinoHand(c, false); }},
-        {"Elp_Normal_dressup.png", kElpFace.w, kElpFace.h,
-         [](Canvas& c) { elephantFace(c, {Mood::Normal, kElpNormal}); }},
-        {"Elp_Sad_dressup.png", kElpFace.w, kElpFace.h, [](Canvas& c) { elephantFace(c, {Mood::Sad, kElpSad}); }},
-        {"Elp_Happy_dressup.png", kElpFace.w, kElpFace.h,
-         [](Canvas& c) { elephantFace(c, {Mood::Happy, kElpHappy}); }},
-        {"elp_full-character-teeth.png", kElpTeethW, kElpTeethH, [](Canvas& c) { elephantTeeth(c, false); }},
-        {"elp_full-character-yellow-teeth.png", kElpTeethW, kElpTeethH,
+        {"Elp_Sad_dressup.png", wardrobe::kElephantFace.w, wardrobe::kElephantFace.h,
+         [](Canvas& c) { elephantMoodFace(c, Mood::Sad, kElpSad.eyes); }},
+        {"Elp_Happy_dressup.png", wardrobe::kElephantFace.w, wardrobe::kElephantFace.h,
+         [](Canvas& c) { elephantMoodFace(c, Mood::Happy, kElpHappy.eyes); }},
+        {"elp_full-character-teeth.png", kElpTeethCanvasW, kElpTeethCanvasH,
+         [](Canvas& c) { elephantTeeth(c, false); }},
+        {"elp_full-character-yellow-teeth.png", kElpTeethCanvasW, kElpTeethCanvasH,
          [](Canvas& c) { elephantTeeth(c, true); }},
-        {"elp_Eye_Ball.png", kElpEyeball, kElpEyeball, elephantEyeball},
-        {"Body_dressup.png", kElpBody.w, kElpBody.h, elephantBody},
-        {"Elp_Back-Lag.png", kElpBackLegs.w, kElpBackLegs.h, [](Canvas& c) { elephantLegs(c, false); }},
-        {"Elp_Front-Lag.png", kElpFrontLegs.w, kElpFrontLegs.h, [](Canvas& c) { elephantLegs(c, true); }},
         {"panel.png", kPanel.w, kPanel.h, panel},
         {"brush.png", kBrushIcon.w, kBrushIcon.h, brushIcon},
         {"nail-cutter.png", kCutterIcon.w, kCutterIcon.h, cutterIcon},
