@@ -9,9 +9,17 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
+
+// A folder of this process alone: test programs of several build trees may
+// run at once on one machine.
+fs::path scratch(const std::string& name) {
+    return fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+}
 
 std::string run(const std::string& args, int& status) {
     std::string cmd = std::string("'") + SPLISHMOOR_PROGRAM + "' " + args + " 2>&1";
@@ -34,7 +42,7 @@ std::vector<std::string> fields(const std::string& line) {
 }
 
 TEST(FrameTimes, EveryFrameHasItsLineAndEverySceneItsSummary) {
-    fs::path dir = fs::temp_directory_path() / "splishmoor-frame-times";
+    fs::path dir = scratch("splishmoor-frame-times");
     fs::create_directories(dir);
     // 30 frames on the title, a tap (one frame), then 3 s: the wait for the
     // character selection and its transition.
@@ -85,7 +93,7 @@ TEST(FrameTimes, EveryFrameHasItsLineAndEverySceneItsSummary) {
 }
 
 TEST(FrameTimes, AnUnwritableFileIsRefusedBeforeTheGameStarts) {
-    fs::path dir = fs::temp_directory_path() / "splishmoor-frame-times-refused";
+    fs::path dir = scratch("splishmoor-frame-times-refused");
     fs::create_directories(dir);
     std::ofstream(dir / "s.txt") << "frames 1\n";
     int status = -1;
