@@ -23,7 +23,7 @@ TEST_F(PlayToys, ATouchEndingElsewhereLeavesTheToyArmedForALaterTouchEndingOnIt)
     down(roller.x, roller.y);
     up(kFloor.x, kFloor.y);
     EXPECT_FALSE(play->isPlaying(Toy::Roller));
-    EXPECT_EQ(play->toyTouchArmed, 1);
+    EXPECT_TRUE(play->toyTouchArmed);
     EXPECT_EQ(play->touchedToy, Toy::Roller);
 
     // A touch on empty floor changes nothing; ending on the roller starts it.
@@ -31,11 +31,11 @@ TEST_F(PlayToys, ATouchEndingElsewhereLeavesTheToyArmedForALaterTouchEndingOnIt)
     EXPECT_EQ(play->touchedToy, Toy::Roller);
     up(roller.x, roller.y);
     EXPECT_TRUE(play->isPlaying(Toy::Roller));
-    EXPECT_EQ(play->toyTouchArmed, 0);
+    EXPECT_FALSE(play->toyTouchArmed);
 
     // A playing toy cannot be armed: touching it again starts nothing.
     down(roller.x, roller.y);
-    EXPECT_EQ(play->toyTouchArmed, 0);
+    EXPECT_FALSE(play->toyTouchArmed);
     up(roller.x, roller.y);
     seconds(15.1);
     EXPECT_FALSE(play->isPlaying(Toy::Roller)) << "free after 15 s, not restarted";
@@ -122,7 +122,7 @@ TEST_F(PlayToys, TheBallFollowsTheFingerAndBouncesHomeFromWhereItWasLetGo) {
     EXPECT_NEAR(at(Toy::Ball).y, 500 - 200 * 0.25, 12);
     // Taps and drags meanwhile do nothing to it.
     down(at(Toy::Ball).x, at(Toy::Ball).y);
-    EXPECT_EQ(play->toyTouchArmed, 0);
+    EXPECT_FALSE(play->toyTouchArmed);
     move(100, 800);
     up(100, 800);
     seconds(3.8);

@@ -106,7 +106,7 @@ void PlayScene::touchesBegan(const stage::TouchSet& touches) {
     // the order wins. A touch on no free toy leaves the arming as it was.
     for (Toy t : kTouchOrder) {
         if (!hit(t, touchPoint) || isPlaying(t)) continue;
-        toyTouchArmed = 1;
+        toyTouchArmed = true;
         touchedToy = t;
         if (t == Toy::PlaneOne || t == Toy::PlaneTwo) slot(t).ticks = 0;
         if (t == Toy::ToyTwo && look_.toyTwoTouchStopsHop) {
@@ -133,7 +133,7 @@ void PlayScene::touchesEnded(const stage::TouchSet& touches) {
         if (t == Toy::ToyOne && look_.toyOneClicksForAnyToy) splishmoor::clickIfSoundOn();
         if (touchedToy != t) continue;
         startToy(t);
-        toyTouchArmed = 0;
+        toyTouchArmed = false;
     }
 }
 
@@ -147,7 +147,7 @@ void PlayScene::startToy(Toy t) {
     rig.showMood(kit::Mood::Happy);
     Vec2 at = t == Toy::Ball ? toyNode(t)->getPosition() : s.home;
     slot(t).burst = kit::particle(this, "ToyParticle.plist", at.x, at.y);
-    slot(t).playing = 1;
+    slot(t).playing = true;
     if (s.travels)
         journey(t);
     else
@@ -159,7 +159,7 @@ void PlayScene::startToy(Toy t) {
 void PlayScene::freeToy(Toy t) {
     const ToySpec& s = spec(t);
     stopLoop(t);
-    slot(t).playing = 0;
+    slot(t).playing = false;
     slot(t).ticks = 0;
     MoxTimer::MoxUnschedule(this, s.done);
     rig.showMood(kit::Mood::Normal);

@@ -83,19 +83,19 @@ public:
     // What the scene keeps of each toy.
     struct ToySlot {
         MoxImage* node = nullptr;
-        int playing = 0;              // 1 from its start until it is free again
+        bool playing = false;         // from its start until it is free again
         int ticks = 0;                // ticks of the journey so far
         MoxParticle* burst = nullptr;  // the last burst started for it
     };
 
     // --- state ----------------------------------------------------------------
     stage::Vec2 touchPoint;
-    int toyTouchArmed = 0;
+    bool toyTouchArmed = false;
     Toy touchedToy = Toy::None;
 
     const ToySlot& toy(Toy t) const { return toys_[index(t)]; }
     MoxImage* toyNode(Toy t) const { return toys_[index(t)].node; }
-    bool isPlaying(Toy t) const { return toy(t).playing == 1; }
+    bool isPlaying(Toy t) const { return toy(t).playing; }
     // The Part's journey counters.
     int trainLap() const { return toy(Toy::Train).ticks; }
     int plane1Step() const { return toy(Toy::PlaneOne).ticks; }
