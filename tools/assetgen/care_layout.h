@@ -78,13 +78,13 @@ struct ElpMoodPlace {
 constexpr ElpMoodPlace kElpNormal{{393, 570}, {370, 425}};
 constexpr ElpMoodPlace kElpSad{{378, 570}, {380, 430}};
 constexpr ElpMoodPlace kElpHappy{{390, 563}, {375, 510}};
-// The dress-up's face shown at the care scene's (395, 500) has its mouth here.
-constexpr Point kElpMouth{351, 558};
 constexpr int kElpTeethW = 110, kElpTeethH = 28;
-// The teeth images are placed at the normal mood's teeth place and draw the
-// teeth at that mouth, so they are this big.
-constexpr int kElpTeethCanvasW = 2 * (370 - 351 + kElpTeethW / 2) + 2;
-constexpr int kElpTeethCanvasH = 2 * (558 - 425 + kElpTeethH / 2) + 2;
+// The dress-up's face has no mouth where the care scene puts the teeth (its
+// mouth is at the cheek): the teeth are drawn this far above their place, so
+// that in every mood they lie under the head, where nothing shows them.
+constexpr Point kElpTeethDrawnAbove{0, 80};
+constexpr int kElpTeethCanvasW = kElpTeethW + 2;
+constexpr int kElpTeethCanvasH = 2 * (80 + kElpTeethH / 2) + 2;
 // The feeding point, where a fruit hangs from the trunk's tip.
 constexpr Point kElpMouthPoint{430, 435};
 // The twelve nails: position and scale of the long and of the cut one.

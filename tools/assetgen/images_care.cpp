@@ -238,11 +238,11 @@ void elephantMoodFace(Canvas& c, Mood mood, Point eyesInCare) {
               .featureShiftY = kElpNormal.eyes.y - eyesInCare.y});
 }
 
-// The teeth lie under the face, at the mouth it has in the care scene's
-// normal mood.
+// The teeth, under the head in every mood (see kElpTeethDrawnAbove).
 void elephantTeeth(Canvas& c, bool yellow) {
     placed(c, kElpNormal.teeth);
-    double x = kElpMouth.x - kElpTeethW / 2.0, y = down(kElpMouth.y) - kElpTeethH / 2.0;
+    Point at{kElpNormal.teeth.x + kElpTeethDrawnAbove.x, kElpNormal.teeth.y + kElpTeethDrawnAbove.y};
+    double x = at.x - kElpTeethW / 2.0, y = down(at.y) - kElpTeethH / 2.0;
     cairo_t* cr = c.cr();
     cairo_rectangle(cr, x, y, kElpTeethW, 8);
     fillFlat(cr, pal::rose.lighter(0.2));
