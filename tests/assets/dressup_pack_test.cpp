@@ -282,8 +282,13 @@ TEST_F(DressUpPack, TheElephantsHatsAndDressesSitOnItInTheDressUp) {
         Placed dress{numbered("Elp_Dress_%d.png", n), s.dress.x, s.dress.y};
         for (Pt d : {Pt{395, 500}, Pt{300, 490}, Pt{490, 490}, Pt{285, 420}, Pt{505, 420}})
             EXPECT_TRUE(opaque(dress, d.x, d.y)) << dress.image << " at " << d.x << ", " << d.y;
+        // The sticker itself is opaque there, on the body, below the trunk.
         Placed clip{numbered("Elp_Clip-Arts_%d.png", n), 380, 460};
-        for (Pt d : {Pt{345, 400}, Pt{415, 400}, Pt{345, 470}, Pt{415, 470}})
+        double share;
+        Pt m = coveredMiddle(clip, {380, 402}, 36, share);
+        EXPECT_GT(share, 0.25) << clip.image;
+        EXPECT_LT(std::hypot(m.x - 380, m.y - 402), 12) << clip.image;
+        for (Pt d : {Pt{350, 372}, Pt{410, 372}, Pt{350, 432}, Pt{410, 432}})
             EXPECT_TRUE(opaque(body, d.x, d.y)) << clip.image;
     }
 }

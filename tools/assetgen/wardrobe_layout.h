@@ -85,8 +85,9 @@ constexpr Frame kElephantFrontLeg{380, 270, 100, 210};
 
 constexpr Frame kElephantHat{385, 715, 230, 190};
 constexpr Frame kElephantGoggles{385, 620, 240, 116};
-// The sticker in the lower part of its image, below the trunk's curl.
-constexpr Frame kElephantClipArt{380, 450, 84, 130};
+// The sticker low in its image, 58 below the middle, under the trunk's
+// curl here and in the play scene.
+constexpr Frame kElephantClipArt{380, 450, 84, 200};
 constexpr Frame kElephantBackShoe{400, 230, 124, 136};
 constexpr Frame kElephantFrontShoe{378, 200, 124, 136};
 constexpr Frame kElephantDress{383, 435, 350, 330};
