@@ -13,9 +13,19 @@ struct Command {
         Background, Foreground, Surface, Screenshot, Dump, Globals
     } kind;
     int line = 0;
-    std::vector<double> args;   // numbers, in the order of the line
+    std::vector<double> args;   // numbers, in the order of the line (no finger)
     std::string file;           // screenshot
+    int finger = 1;             // touch commands: which finger, 1 to kMaxFingers
 };
+
+// Touch commands name a finger: `down 2 X Y`; without one it is finger 1.
+constexpr int kMaxFingers = 10;
+// The longest `frames`, `wait` or `drag` a script may ask for.
+constexpr double kMaxFrames = 1e7;
+constexpr double kMaxSeconds = kMaxFrames / 60.0;
+// Touch points lie within this many design points of the origin: far
+// outside the canvas, yet every coordinate stays a finite float.
+constexpr double kMaxCoordinate = 1e6;
 
 struct Script {
     std::vector<Command> commands;

@@ -229,9 +229,10 @@ void Session::frame() {
 
 void Session::queue(const stage::InputEvent& e) { stage::Director::instance().queueInput(e); }
 
-void Session::touch(int kind, double x, double y, int id) {
+void Session::touch(int kind, double x, double y, int finger) {
     auto& director = stage::Director::instance();
-    stage::InputEvent e{static_cast<stage::InputEvent::Kind>(kind), id,
+    // Finger 1 is the engine's touch 0, and so on.
+    stage::InputEvent e{static_cast<stage::InputEvent::Kind>(kind), finger - 1,
                         director.convertToUI(stage::Vec2(float(x), float(y)))};
     queue(e);
 }
@@ -262,24 +263,24 @@ bool Session::execute(const Command& c, std::string& error) {
             for (long i = 0; i < long(a[0]); ++i) frame();
             return true;
         case Command::Tap:
-            touch(K::TouchBegan, a[0], a[1]);
-            touch(K::TouchEnded, a[0], a[1]);
+            touch(K::TouchBegan, a[0], a[1], c.finger);
+            touch(K::TouchEnded, a[0], a[1], c.finger);
             break;
-        case Command::Down: touch(K::TouchBegan, a[0], a[1]); break;
-        case Command::Move: touch(K::TouchMoved, a[0], a[1]); break;
-        case Command::Up: touch(K::TouchEnded, a[0], a[1]); break;
+        case Command::Down: touch(K::TouchBegan, a[0], a[1], c.finger); break;
+        case Command::Move: touch(K::TouchMoved, a[0], a[1], c.finger); break;
+        case Command::Up: touch(K::TouchEnded, a[0], a[1], c.finger); break;
         case Command::Drag: {
-            touch(K::TouchBegan, a[0], a[1]);
+            touch(K::TouchBegan, a[0], a[1], c.finger);
             frame();
             long n = std::max(1L, std::lround(a[4] / kFrameSeconds));
             for (long i = 1; i <= n; ++i) {
                 double f = double(i) / double(n);
                 double x = i == n ? a[2] : a[0] + (a[2] - a[0]) * f;
                 double y = i == n ? a[3] : a[1] + (a[3] - a[1]) * f;
-                touch(K::TouchMoved, x, y);
+                touch(K::TouchMoved, x, y, c.finger);
                 frame();
             }
-            touch(K::TouchEnded, a[2], a[3]);
+            touch(K::TouchEnded, a[2], a[3], c.finger);
             break;
         }
         case Command::Back: queue({K::BackKey, 0, {}}); break;
@@ -343,14 +344,22 @@ void Session::flushRecordedFrames() {
 }
 
 int Session::runLive() {
-    using K = stage::InputEvent;
     auto& director = stage::Director::instance();
     // Touches waiting for their frame: one is delivered per frame, so a live
     // session is exactly a script of one command a frame, and --record can
     // write it down as such.
     std::vector<Command> pending;
+    // Script finger numbers: the mouse is finger 1, a touch finger takes the
+    // lowest number free while it is down.
     std::map<SDL_FingerID, int> fingers;
     bool mouseDown = false;
+    auto freeFinger = [&] {
+        for (int f = 1; f <= kMaxFingers; ++f) {
+            if (f == 1 && mouseDown) continue;
+            if (std::none_of(fingers.begin(), fingers.end(), [&](auto& e) { return e.second == f; })) return f;
+        }
+        return 0;
+    };
 
     auto toDesign = [&](float px, float py, double& x, double& y) {
         stage::Vec2 p;
@@ -374,10 +383,12 @@ int Session::runLive() {
         away = goAway;
         pending.push_back(Command{goAway ? Command::Background : Command::Foreground, 0, {}, {}});
     };
-    auto push = [&](Command::Kind kind, float px, float py) {
+    auto push = [&](Command::Kind kind, float px, float py, int finger) {
         double x = 0, y = 0;
         if (!toDesign(px, py, x, y)) return;
-        pending.push_back(Command{kind, 0, {x, y}, {}});
+        Command c{kind, 0, {x, y}, {}};
+        c.finger = finger;
+        pending.push_back(c);
     };
 
     Uint64 last = SDL_GetPerformanceCounter();
@@ -416,39 +427,27 @@ int Session::runLive() {
                                                                         : Command::Move;
                     if (kind == Command::Down) mouseDown = true;
                     if (kind == Command::Up) mouseDown = false;
-                    push(kind, px, py);
+                    push(kind, px, py, 1);
                     break;
                 }
                 case SDL_FINGERDOWN:
                 case SDL_FINGERUP:
                 case SDL_FINGERMOTION: {
-                    // The first finger is the touch the script commands speak of;
-                    // more fingers are delivered directly with their own ids.
                     stage::Size out = renderer_->outputSize();
                     float px = ev.tfinger.x * out.width, py = ev.tfinger.y * out.height;
-                    int id = 0;
                     if (ev.type == SDL_FINGERDOWN) {
-                        int next = 0;
-                        while (std::any_of(fingers.begin(), fingers.end(),
-                                           [&](auto& f) { return f.second == next; }))
-                            ++next;
-                        fingers[ev.tfinger.fingerId] = next;
+                        int f = freeFinger();
+                        if (f == 0) break;  // more fingers than a script names
+                        fingers[ev.tfinger.fingerId] = f;
                     }
                     auto it = fingers.find(ev.tfinger.fingerId);
                     if (it == fingers.end()) break;
-                    id = it->second;
+                    int finger = it->second;
                     if (ev.type == SDL_FINGERUP) fingers.erase(it);
                     Command::Kind kind = ev.type == SDL_FINGERDOWN ? Command::Down
                                          : ev.type == SDL_FINGERUP ? Command::Up
                                                                    : Command::Move;
-                    if (id == 0) {
-                        push(kind, px, py);
-                    } else {
-                        int k = kind == Command::Down ? K::TouchBegan
-                                : kind == Command::Up ? K::TouchEnded
-                                                      : K::TouchMoved;
-                        queue({static_cast<K::Kind>(k), id, stage::Vec2(px, py)});
-                    }
+                    push(kind, px, py, finger);
                     break;
                 }
                 case SDL_KEYDOWN: {
@@ -477,7 +476,7 @@ int Session::runLive() {
                 pending.erase(pending.begin());
                 // A press and release waiting together are one tap.
                 if (c.kind == Command::Down && !pending.empty() && pending.front().kind == Command::Up &&
-                    pending.front().args == c.args) {
+                    pending.front().finger == c.finger && pending.front().args == c.args) {
                     pending.erase(pending.begin());
                     c.kind = Command::Tap;
                 }

@@ -55,7 +55,7 @@ public:
     bool execute(const Command& c, std::string& error);
 
 private:
-    void touch(int kind, double x, double y, int id = 0);
+    void touch(int kind, double x, double y, int finger);
     void queue(const stage::InputEvent& e);
     bool screenshot(const std::string& path, std::string& error);
     void resized();
