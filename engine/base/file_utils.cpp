@@ -1,5 +1,8 @@
 #include "engine/base/file_utils.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -36,6 +39,22 @@ std::optional<std::string> FileUtils::readAll(const std::string& full) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+bool FileUtils::writeAll(const std::string& path, const void* data, size_t size, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = std::fwrite(data, 1, size, f) == size && std::fflush(f) == 0;
+    int saved = errno;
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
+    if (!ok) error = std::strerror(saved ? saved : EIO);
+    return ok;
 }
 
 }  // namespace stage

@@ -1,5 +1,8 @@
 #include "engine/base/trace.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <cmath>
 #include <cstdio>
 
@@ -99,6 +102,7 @@ std::string Json::dump() const {
 
 namespace {
 FILE* g_file = nullptr;
+std::string g_writeError;
 double g_time = 0;
 bool g_capture = false;
 std::vector<std::string>& capturedLines() {
@@ -109,15 +113,19 @@ std::vector<std::string>& capturedLines() {
 
 bool Trace::open(const std::string& path) {
     close();
+    g_writeError.clear();
     if (path.empty()) return true;
     g_file = std::fopen(path.c_str(), "w");
     return g_file != nullptr;
 }
 
-void Trace::close() {
-    if (g_file) std::fclose(g_file);
+bool Trace::close() {
+    if (g_file && std::fclose(g_file) != 0 && g_writeError.empty()) g_writeError = std::strerror(errno);
     g_file = nullptr;
+    return g_writeError.empty();
 }
+
+const std::string& Trace::writeError() { return g_writeError; }
 
 bool Trace::isOpen() { return g_file != nullptr; }
 
@@ -139,9 +147,10 @@ void Trace::event(const char* ev, Json fields) {
     }
     line += '}';
     if (g_file) {
-        std::fputs(line.c_str(), g_file);
-        std::fputc('\n', g_file);
-        std::fflush(g_file);
+        line += '\n';
+        bool ok = std::fputs(line.c_str(), g_file) >= 0 && std::fflush(g_file) == 0;
+        if (!ok && g_writeError.empty()) g_writeError = std::strerror(errno ? errno : EIO);
+        line.pop_back();
     }
     if (g_capture) capturedLines().push_back(std::move(line));
 }

@@ -47,8 +47,13 @@ class Trace {
 public:
     // Opens the trace file; an empty path closes it.
     static bool open(const std::string& path);
-    static void close();
+    // Closes the file; false when it, or any write since it was opened,
+    // failed (see writeError).
+    static bool close();
     static bool isOpen();
+    // Why a write to the trace file failed ("" while none has); the first
+    // failure is kept, and the file stays open so the run can report it.
+    static const std::string& writeError();
 
     // Game time, in seconds since launch; the director advances it.
     static void setTime(double t);

@@ -114,6 +114,9 @@ public:
 
     // The last presented (or current) output as RGBA32 rows, top row first.
     virtual bool readPixels(std::vector<uint32_t>& rgba, int& width, int& height) = 0;
+    // The output as a PNG file; false when it could not be read or written
+    // (a write failure, a full device included, leaves its reason in
+    // SDL_GetError()).
     virtual bool saveScreenshot(const std::string& pngPath);
 
     // The GPU copies of all textures are gone (new context): drop handles.

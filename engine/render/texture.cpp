@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
@@ -168,15 +169,56 @@ Texture2D* RecordingRenderer::createCanvasTarget() {
     return Texture2D::createRenderTarget(int(canvasPx.size.width), int(canvasPx.size.height));
 }
 
+namespace {
+
+// A write-only SDL stream into memory, so the PNG is encoded first and the
+// file written in one checked step (SDL's file stream does not report a
+// full device).
+size_t appendBytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    out->insert(out->end(), bytes, bytes + size * count);
+    return count;
+}
+Sint64 memorySize(SDL_RWops* rw) {
+    return Sint64(static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 memorySeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    // Only "where am I" is answered: the encoder writes straight through.
+    return offset == 0 && whence != RW_SEEK_SET ? memorySize(rw) : -1;
+}
+int memoryClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+}  // namespace
+
 bool Renderer::saveScreenshot(const std::string& pngPath) {
     std::vector<uint32_t> px;
     int w = 0, h = 0;
     if (!readPixels(px, w, h) || w <= 0 || h <= 0) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
-    int rc = IMG_SavePNG(s, pngPath.c_str());
+    std::vector<unsigned char> png;
+    SDL_RWops* rw = SDL_AllocRW();
+    int rc = -1;
+    if (rw) {
+        rw->hidden.unknown.data1 = &png;
+        rw->write = appendBytes;
+        rw->size = memorySize;
+        rw->seek = memorySeek;
+        rw->close = memoryClose;
+        rc = IMG_SavePNG_RW(s, rw, 1);
+    }
     SDL_FreeSurface(s);
-    return rc == 0;
+    if (rc != 0 || png.empty()) return false;
+    std::string error;
+    if (!FileUtils::writeAll(pngPath, png.data(), png.size(), error)) {
+        SDL_SetError("%s", error.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace stage

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -28,6 +29,23 @@ namespace splishmoor {
 namespace {
 
 namespace fs = std::filesystem;
+
+// SIGTERM or SIGINT in a headless run: the script stops at the next frame,
+// with the trace written so far. (A live window leaves the two to SDL, which
+// turns them into a quit event.)
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void onStopSignal(int signal) { g_stopSignal = signal; }
+
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+const char* signalName(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
 
 // Open-URL on the desktop: web links go to the system browser in a live
 // window; everything else (store links, ad requests) is only logged. Headless
@@ -99,6 +117,11 @@ bool Session::start(GameEntry entry, std::string& error) {
         if (!frameTimes_->open(options_.frameTimes, error)) return false;
     }
 
+    // Ours before SDL starts, so SDL keeps its own handlers out.
+    if (options_.headless) {
+        g_stopSignal = 0;
+        catchStopSignals();
+    }
     if (options_.headless && !SDL_getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -243,8 +266,10 @@ bool Session::screenshot(const std::string& path, std::string& error) {
         std::error_code ec;
         fs::create_directories(p.parent_path(), ec);
     }
+    SDL_ClearError();
     if (!renderer_->saveScreenshot(path)) {
         error = "cannot write the screenshot '" + path + "'";
+        if (*SDL_GetError()) error += std::string(": ") + SDL_GetError();
         return false;
     }
     return true;
@@ -256,11 +281,11 @@ bool Session::execute(const Command& c, std::string& error) {
     switch (c.kind) {
         case Command::Wait: {
             long n = std::lround(a[0] / kFrameSeconds);
-            for (long i = 0; i < n; ++i) frame();
+            for (long i = 0; i < n && !stopRequested(); ++i) frame();
             return true;
         }
         case Command::Frames:
-            for (long i = 0; i < long(a[0]); ++i) frame();
+            for (long i = 0; i < long(a[0]) && !stopRequested(); ++i) frame();
             return true;
         case Command::Tap:
             touch(K::TouchBegan, a[0], a[1], c.finger);
@@ -273,7 +298,7 @@ bool Session::execute(const Command& c, std::string& error) {
             touch(K::TouchBegan, a[0], a[1], c.finger);
             frame();
             long n = std::max(1L, std::lround(a[4] / kFrameSeconds));
-            for (long i = 1; i <= n; ++i) {
+            for (long i = 1; i <= n && !stopRequested(); ++i) {
                 double f = double(i) / double(n);
                 double x = i == n ? a[2] : a[0] + (a[2] - a[0]) * f;
                 double y = i == n ? a[3] : a[1] + (a[3] - a[1]) * f;
@@ -315,15 +340,31 @@ bool Session::execute(const Command& c, std::string& error) {
     return true;
 }
 
+bool Session::stopRequested() const { return g_stopSignal != 0; }
+
 int Session::runScript(const Script& script) {
+    auto traceFailed = [&] {
+        std::fprintf(stderr, "splishmoor: cannot write the trace '%s': %s\n", options_.trace.c_str(),
+                     stage::Trace::writeError().c_str());
+        return 2;
+    };
     for (const Command& c : script.commands) {
         std::string error;
         if (!execute(c, error)) {
             std::fprintf(stderr, "splishmoor: %s:%d: %s\n", options_.script.c_str(), c.line, error.c_str());
             return 2;
         }
+        if (!stage::Trace::writeError().empty()) return traceFailed();
+        if (int signal = g_stopSignal) {
+            stage::Trace::event("stopped", stage::Json::object().set("signal", signalName(signal)));
+            std::fprintf(stderr, "splishmoor: stopped by %s at %s:%d; the trace so far is written\n",
+                         signalName(signal), options_.script.c_str(), c.line);
+            if (!stage::Trace::close()) return traceFailed();
+            return 128 + signal;
+        }
         if (stage::Director::instance().hasEnded()) break;
     }
+    if (!stage::Trace::close()) return traceFailed();
     return 0;
 }
 

@@ -42,8 +42,12 @@ public:
     // Starts SDL, the window, the renderer and the game. On failure returns
     // false with a message in `error`.
     bool start(GameEntry entry, std::string& error);
-    // Plays a script; returns the exit status (0, or 2 for a failed command).
+    // Plays a script; returns the exit status: 0; 2 for a failed command or
+    // a trace that could not be written; 128 + the signal when SIGTERM or
+    // SIGINT stopped it (the trace so far is written and closed).
     int runScript(const Script& script);
+    // A headless run was sent SIGTERM or SIGINT.
+    bool stopRequested() const;
     // The live window until the game ends or the window closes.
     int runLive();
 

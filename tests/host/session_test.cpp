@@ -110,6 +110,37 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{nullptr, "--headless --script /nonexistent.txt", "/nonexistent.txt: cannot open the script"},
         Refusal{nullptr, "--size big", "--size: 'big' is not WxH"},
         Refusal{"wait 1\n", "--headless --assets /nonexistent-dir", "'/nonexistent-dir' is not a directory"},
-        Refusal{"screenshot /proc/nope/x.png\n", "--headless", "bad.txt:1: cannot write the screenshot"}));
+        Refusal{"screenshot /proc/nope/x.png\n", "--headless", "bad.txt:1: cannot write the screenshot"},
+        // Write errors on a full device, and a script that is a folder.
+        Refusal{"frames 1\nscreenshot /dev/full\n", "--headless",
+                "bad.txt:2: cannot write the screenshot '/dev/full': No space left on device"},
+        Refusal{"frames 1\n", "--headless --trace /dev/full",
+                "cannot write the trace '/dev/full': No space left on device"},
+        Refusal{nullptr, "--headless --script /tmp", "/tmp: is a folder, not a script"}));
+
+struct StopCase {
+    const char* signal;
+    int status;
+};
+
+class Stopped : public HeadlessSession, public ::testing::WithParamInterface<StopCase> {};
+
+// timeout(1) stops the run as CI would; the trace so far is there.
+TEST_P(Stopped, BySignalWithTheTraceWritten) {
+    fs::path script = write("long.txt", "frames 2\nwait 100000\n");
+    fs::path trace = dir / "t.jsonl";
+    ProgramRun r = runCommand(std::string("timeout --preserve-status -s ") + GetParam().signal + " 2 '" +
+                              SPLISHMOOR_PROGRAM + "' --headless --size 96x128 --script '" + script.string() +
+                              "' --trace '" + trace.string() + "'");
+    EXPECT_EQ(r.status, GetParam().status) << r.output;
+    EXPECT_NE(r.output.find(std::string("stopped by SIG") + GetParam().signal + " at"), std::string::npos)
+        << r.output;
+    std::string t = readFile(trace);
+    EXPECT_NE(t.find(R"("ev":"scene","name":"MainScreen")"), std::string::npos) << t;
+    EXPECT_NE(t.find(std::string(R"("ev":"stopped","signal":"SIG)") + GetParam().signal), std::string::npos) << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Stopped, ::testing::Values(StopCase{"TERM", 143}, StopCase{"INT", 130}),
+                         [](const auto& info) { return std::string(info.param.signal); });
 
 }  // namespace
