@@ -84,9 +84,16 @@ private:
 // The SDL renderer registers how GPU copies are destroyed.
 void setTextureHandleReleaser(void (*fn)(void*));
 
+// The largest texture side when a renderer names none (SDL's software
+// renderer): images beyond it are refused as they are loaded.
+inline constexpr int kDefaultMaxTextureSize = 8192;
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
+
+    // The widest and tallest texture the renderer takes, in pixels.
+    virtual int maxTextureSize() const { return kDefaultMaxTextureSize; }
 
     // Size of the output in pixels (window or offscreen frame).
     virtual Size outputSize() const = 0;

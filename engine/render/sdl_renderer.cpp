@@ -176,7 +176,11 @@ bool SdlRenderer::makeRenderer() {
         return false;
     }
     SDL_RendererInfo info;
-    driverName_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
+    bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+    driverName_ = known && info.name ? info.name : "unknown";
+    maxTextureSize_ = known && info.max_texture_width > 0 && info.max_texture_height > 0
+                          ? std::min(info.max_texture_width, info.max_texture_height)
+                          : kDefaultMaxTextureSize;
     blendModes_.clear();
     const bool glWindow = SDL_GetWindowFlags(window_) & SDL_WINDOW_OPENGL;
     if (glWindow) pinGlDriver();

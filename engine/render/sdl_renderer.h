@@ -54,6 +54,7 @@ public:
     void recreate();
 
     Size outputSize() const override;
+    int maxTextureSize() const override { return maxTextureSize_; }
     void beginFrame() override;
     void setCanvas(const Rect& canvasInPixels, Size canvasPoints) override;
     void drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
@@ -98,6 +99,7 @@ private:
     bool vsync_ = false;
     std::string driverName_;
     void (*finishGl_)() = nullptr;  // glFinish, where present waits for the GL
+    int maxTextureSize_ = kDefaultMaxTextureSize;
 
     // Where canvas points land on the output, and the current mapping
     // (the canvas, or the whole of a pushed target).

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/base/file_utils.h"
+#include "engine/base/image_file.h"
+#include "engine/director/director.h"
 #include "engine/base/log.h"
 #include "engine/base/trace.h"
 #include "engine/render/renderer.h"
@@ -60,9 +62,14 @@ std::set<std::string>& reported() {
 }
 }  // namespace
 
+int maxTextureSide() {
+    Renderer* r = Director::exists() ? Director::instance().renderer() : nullptr;
+    return r ? r->maxTextureSize() : kDefaultMaxTextureSize;
+}
+
 void reportMissingAsset(const std::string& file, const char* why) {
     if (!reported().insert(file).second) return;
-    Trace::event("asset-missing", Json::object().set("file", file));
+    Trace::event("asset-missing", Json::object().set("file", file).set("reason", why));
     log("asset missing: %s (%s)", file.c_str(), why);
 }
 
@@ -94,15 +101,15 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         reportMissingAsset(file);
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        reportMissingAsset(file, "cannot be decoded");
+    std::optional<std::string> bytes = FileUtils::readAll(path);
+    if (!bytes) {
+        reportMissingAsset(file, "cannot be read");
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    std::string why;
+    SDL_Surface* rgba = decodeImage(*bytes, maxTextureSide(), why);
     if (!rgba) {
-        reportMissingAsset(file, "cannot be converted");
+        reportMissingAsset(file, why.c_str());
         return nullptr;
     }
     Texture2D* t = Texture2D::createWithSurface(rgba, file);

@@ -6,10 +6,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/base/file_utils.h"
+#include "engine/base/image_file.h"
 #include "engine/base/random.h"
 #include "engine/director/director.h"
 #include "engine/render/texture_cache.h"
@@ -55,6 +58,14 @@ float number(plist_t dict, const char* key, float fallback) {
         default:
             return fallback;
     }
+}
+
+// A whole number, held to [lo, hi] before it is one (a file may say 1e30
+// or nan, which no int holds).
+int integer(plist_t dict, const char* key, int fallback, int lo, int hi) {
+    double v = number(dict, key, float(fallback));
+    if (std::isnan(v)) return fallback;
+    return static_cast<int>(std::clamp(v, double(lo), double(hi)));
 }
 
 std::string text(plist_t dict, const char* key) {
@@ -137,17 +148,12 @@ std::string inflateBytes(const std::string& in) {
     return rc == Z_STREAM_END ? out : std::string();
 }
 
-Texture2D* decodeEmbedded(const std::string& base64, const std::string& key) {
+Texture2D* decodeEmbedded(const std::string& base64, const std::string& key, std::string& why) {
     std::string bytes = base64Decode(base64);
     if (bytes.size() >= 2 && ((uint8_t(bytes[0]) == 0x1f && uint8_t(bytes[1]) == 0x8b) || uint8_t(bytes[0]) == 0x78))
         bytes = inflateBytes(bytes);
-    if (bytes.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    Renderer* r = Director::exists() ? Director::instance().renderer() : nullptr;
+    SDL_Surface* rgba = decodeImage(bytes, r ? r->maxTextureSize() : kDefaultMaxTextureSize, why);
     return rgba ? Texture2D::createWithSurface(rgba, key) : nullptr;
 }
 
@@ -162,19 +168,30 @@ Color4F randomColor(Color4F base, Color4F var) {
 
 // --- ParticleConfig --------------------------------------------------------------
 
-std::optional<ParticleConfig> ParticleConfig::fromPlist(const std::string& bytes) {
-    if (bytes.empty() || bytes.size() > UINT32_MAX) return std::nullopt;
+std::optional<ParticleConfig> ParticleConfig::fromPlist(const std::string& bytes, std::string* why) {
+    auto refuse = [&](std::string reason) {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    if (bytes.empty() || bytes.size() > UINT32_MAX) return refuse("not a particle property list");
     plist_t root = nullptr;
     plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
-    if (!root) return std::nullopt;
+    if (!root) return refuse("not a particle property list");
     if (plist_get_node_type(root) != PLIST_DICT) {
         plist_free(root);
-        return std::nullopt;
+        return refuse("not a particle property list");
+    }
+    double count = number(root, "maxParticles", 0);
+    if (count > kMaxParticles) {
+        plist_free(root);
+        char text[96];
+        std::snprintf(text, sizeof text, "maxParticles %.0f beyond the cap of %d", count, kMaxParticles);
+        return refuse(text);
     }
     ParticleConfig c;
-    c.maxParticles = std::max(0, static_cast<int>(number(root, "maxParticles", 0)));
+    c.maxParticles = integer(root, "maxParticles", 0, 0, kMaxParticles);
     c.duration = number(root, "duration", -1);
-    c.emitterType = static_cast<int>(number(root, "emitterType", 0));
+    c.emitterType = integer(root, "emitterType", 0, 0, 1);
     c.angle = number(root, "angle", 0);
     c.angleVariance = number(root, "angleVariance", 0);
     c.speed = number(root, "speed", 0);
@@ -199,15 +216,15 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const std::string& bytes
     c.startColorVariance = color(root, "startColorVariance", {0, 0, 0, 0});
     c.finishColor = color(root, "finishColor", {1, 1, 1, 1});
     c.finishColorVariance = color(root, "finishColorVariance", {0, 0, 0, 0});
-    c.blend = {static_cast<int>(number(root, "blendFuncSource", kBlendSrcAlpha)),
-               static_cast<int>(number(root, "blendFuncDestination", kBlendOneMinusSrcAlpha))};
+    c.blend = {integer(root, "blendFuncSource", kBlendSrcAlpha, INT_MIN, INT_MAX),
+               integer(root, "blendFuncDestination", kBlendOneMinusSrcAlpha, INT_MIN, INT_MAX)};
     c.maxRadius = number(root, "maxRadius", 0);
     c.maxRadiusVariance = number(root, "maxRadiusVariance", 0);
     c.minRadius = number(root, "minRadius", 0);
     c.minRadiusVariance = number(root, "minRadiusVariance", 0);
     c.rotatePerSecond = number(root, "rotatePerSecond", 0);
     c.rotatePerSecondVariance = number(root, "rotatePerSecondVariance", 0);
-    int pt = static_cast<int>(number(root, "positionType", 0));
+    int pt = integer(root, "positionType", 0, 0, 2);
     c.positionType = pt == 1 ? ParticlePositionType::Relative
                      : pt == 2 ? ParticlePositionType::Grouped
                                : ParticlePositionType::Free;
@@ -232,8 +249,10 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     std::optional<ParticleConfig> config;
     if (path.empty()) {
         reportMissingAsset(plistFile);
-    } else if (auto bytes = FileUtils::readAll(path); !bytes || !(config = ParticleConfig::fromPlist(*bytes))) {
-        reportMissingAsset(plistFile, "not a particle property list");
+    } else if (auto bytes = FileUtils::readAll(path); !bytes) {
+        reportMissingAsset(plistFile, "cannot be read");
+    } else if (std::string why; !(config = ParticleConfig::fromPlist(*bytes, &why))) {
+        reportMissingAsset(plistFile, why.c_str());
     }
     if (config) {
         setup(*config);
@@ -280,15 +299,17 @@ void ParticleSystem::loadTexture(const std::string& plistPath) {
             if (texture_) return;
         }
     }
+    std::string why = "particle texture";
     if (!config_.textureImageData.empty()) {
-        Texture2D* t = decodeEmbedded(config_.textureImageData, key);
+        Texture2D* t = decodeEmbedded(config_.textureImageData, key, why);
         if (t) {
             setTexture(t);
             t->release();
             return;
         }
+        why = "particle texture: " + why;
     }
-    reportMissingAsset(name.empty() ? key : name, "particle texture");
+    reportMissingAsset(name.empty() ? key : name, why.c_str());
 }
 
 void ParticleSystem::setTexture(Texture2D* texture) {

@@ -31,6 +31,10 @@ namespace stage {
 
 enum class ParticlePositionType { Free = 0, Relative = 1, Grouped = 2 };
 
+// The most particles one system may have: a file asking for more is refused
+// (the game's own files ask for at most 150).
+inline constexpr int kMaxParticles = 10000;
+
 // The values of a particle file, under the same names.
 struct ParticleConfig {
     int maxParticles = 0;
@@ -61,8 +65,9 @@ struct ParticleConfig {
     std::string textureFileName;
     std::string textureImageData;  // base64 of a PNG or TIFF, possibly gzip-compressed
 
-    // Parses an XML (or binary) property list; nullopt when it is not one.
-    static std::optional<ParticleConfig> fromPlist(const std::string& bytes);
+    // Parses an XML (or binary) property list; nullopt when it is not one,
+    // or when it asks for more than kMaxParticles (the reason in `why`).
+    static std::optional<ParticleConfig> fromPlist(const std::string& bytes, std::string* why = nullptr);
 };
 
 class ParticleSystem : public Node {

@@ -116,12 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                       a.playEffect("gone.mp3");
                   },
                   {R"("ev":"effect","op":"play","file":"gone.mp3","loop":false,"id":1})",
-                   R"("ev":"asset-missing","file":"gone.mp3"})",
+                   R"("ev":"asset-missing","file":"gone.mp3","reason":"not found"})",
                    R"j("ev":"log","text":"asset missing: gone.mp3 (not found)"})j",
                    R"("ev":"effect","op":"play","file":"gone.mp3","loop":false,"id":2})"}},
         TraceCase{"missingMusic", [](AudioEngine& a) { a.playMusic("gone.m4a"); },
                   {R"("ev":"music","op":"play","file":"gone.m4a","loop":false})",
-                   R"("ev":"asset-missing","file":"gone.m4a"})",
+                   R"("ev":"asset-missing","file":"gone.m4a","reason":"not found"})",
                    R"j("ev":"log","text":"asset missing: gone.m4a (not found)"})j"}},
         TraceCase{"preloadAndVolumeOfEffectsAreNotEvents",
                   [](AudioEngine& a) {

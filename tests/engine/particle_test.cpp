@@ -9,6 +9,7 @@
 
 #include "engine/base/file_utils.h"
 #include "engine/base/random.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/particle_system.h"
 #include "fixture.h"
 
@@ -208,6 +209,36 @@ TEST_F(ParticleTest, EmbeddedTextureIsUsedWhenTheNamedFileIsMissing) {
         ASSERT_NE(ps->getTexture(), nullptr) << name;
         EXPECT_EQ(ps->getTexture()->pixelsWide(), c.expectedWidth) << name;
         EXPECT_EQ(assetMissingLines(), 0) << name;
+    }
+}
+
+TEST_F(ParticleTest, ACountPastTheCapIsRefusedWithItsReason) {
+    struct Case {
+        const char* count;
+        bool refused;
+        const char* reason;
+    };
+    for (Case c : {Case{"<integer>2000000000</integer>", true, "maxParticles 2000000000 beyond the cap of 10000"},
+                   Case{"<real>1e30</real>", true, "beyond the cap of 10000"},
+                   Case{"<integer>10000</integer>", false, ""}}) {
+        Trace::clearCaptured();
+        write("many.plist", plist(std::string("<key>maxParticles</key>") + c.count +
+                                  // Numbers no int holds, where whole numbers are read.
+                                  "<key>positionType</key><real>1e30</real><key>emitterType</key><real>-1e30</real>"
+                                  "<key>blendFuncSource</key><string>nan</string>"));
+        TextureCache::instance().removeAllTextures();
+        resetMissingAssets();
+        ParticleSystem* ps = ParticleSystem::create("many.plist");
+        EXPECT_EQ(ps->getTotalParticles(), c.refused ? 0 : 10000) << c.count;
+        bool reported = false;
+        for (const auto& line : Trace::captured())
+            reported |= line.find(R"("file":"many.plist","reason":")") != std::string::npos &&
+                        line.find(c.reason) != std::string::npos;
+        EXPECT_EQ(reported, c.refused) << c.count;
+        if (!c.refused) {
+            EXPECT_EQ(ps->getPositionType(), ParticlePositionType::Grouped);
+            EXPECT_EQ(ps->config().emitterType, 0);
+        }
     }
 }
 

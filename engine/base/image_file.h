@@ -1,0 +1,29 @@
+#pragma once
+// Decoding the game's images (PNG and JPEG; TIFF too, which particle files
+// may embed) with their size checked first.
+// The size is read from the file's header before a pixel is decoded, so a
+// small file that claims a huge picture is refused without allocating it.
+
+#include <optional>
+#include <string>
+
+struct SDL_Surface;
+
+namespace stage {
+
+struct ImageHeader {
+    enum Format { Png, Jpeg, Tiff } format;
+    int width = 0;
+    int height = 0;
+};
+
+// The format and size a file's first bytes declare; nullopt (with the
+// reason in `why`) for anything that is not a PNG, JPEG or TIFF header.
+std::optional<ImageHeader> readImageHeader(const std::string& bytes, std::string& why);
+
+// The image as an RGBA32 surface (the caller frees it), or null with the
+// reason in `why`: not one of the three formats, wider or taller than `maxSide`
+// pixels, or undecodable.
+SDL_Surface* decodeImage(const std::string& bytes, int maxSide, std::string& why);
+
+}  // namespace stage
