@@ -15,17 +15,22 @@ using namespace stage;
 
 namespace {
 
+// Encoded in memory: test programs run side by side.
 std::string pngOf(int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    std::string path = ::testing::TempDir() + "image_file_test.png";
-    IMG_SavePNG(s, path.c_str());
+    std::string buf(1 << 20, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(buf.data(), int(buf.size()));
+    IMG_SavePNG_RW(s, rw, 0);
+    buf.resize(size_t(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
     SDL_FreeSurface(s);
-    return *FileUtils::readAll(path);
+    return buf;
 }
 
 // The PNG with other width and height written into its header (its CRC no
 // longer matches, as in a hostile file).
 std::string claiming(std::string png, uint32_t w, uint32_t h) {
+    if (png.size() < 24) return png;
     for (int i = 0; i < 4; ++i) {
         png[16 + i] = char(w >> (24 - 8 * i));
         png[20 + i] = char(h >> (24 - 8 * i));
