@@ -7,6 +7,16 @@
 
 namespace stage {
 
+// A float as the nearest int towards zero, held to int's range (NaN is 0):
+// for touch points kept in int members, where a host may report a touch far
+// outside the canvas and a plain cast is undefined.
+constexpr int saturatingInt(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.f) return 2147483647;
+    if (v <= -2147483648.f) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
 struct Vec2 {
     float x = 0.f;
     float y = 0.f;

@@ -153,8 +153,8 @@ void BathScene::touchesMoved(const stage::TouchSet& touches) {
 
     if (headWashState == HeadWash::Drops || headWashState == HeadWash::Rubbed) headWashStep();
 
-    lastMoveX = static_cast<int>(touchPoint.x);
-    lastMoveY = static_cast<int>(touchPoint.y);
+    lastMoveX = stage::saturatingInt(touchPoint.x);
+    lastMoveY = stage::saturatingInt(touchPoint.y);
 }
 
 // The strip stands on the page it rests at, within -10 and +20 of its rest.
