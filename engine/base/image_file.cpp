@@ -30,6 +30,21 @@ std::optional<ImageHeader> pngHeader(const unsigned char* p, size_t n, std::stri
     return ImageHeader{ImageHeader::Png, int(w), int(h)};
 }
 
+// Every chunk up to IEND lies within the file. libpng, fed through SDL's
+// stream, would otherwise spin through a chunk that claims megabytes the
+// file does not have.
+bool pngChunksFit(const unsigned char* p, size_t n) {
+    size_t at = 8;
+    while (at + 12 <= n) {
+        uint64_t length = bigEndian32(p + at);
+        if (length > n - at - 12) return false;
+        bool end = std::string(reinterpret_cast<const char*>(p + at + 4), 4) == "IEND";
+        at += 12 + size_t(length);
+        if (end) return true;
+    }
+    return false;
+}
+
 std::optional<ImageHeader> jpegHeader(const unsigned char* p, size_t n, std::string& why) {
     // Markers after the start of image, each with its length, up to the
     // first start of frame, which holds the size.
@@ -123,6 +138,11 @@ SDL_Surface* decodeImage(const std::string& bytes, int maxSide, std::string& why
     }
     if (bytes.size() > size_t(INT_MAX)) {
         why = "too large a file";
+        return nullptr;
+    }
+    if (header->format == ImageHeader::Png &&
+        !pngChunksFit(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
+        why = "a PNG cut short (a chunk runs past the end of the file)";
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));

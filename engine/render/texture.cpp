@@ -62,7 +62,7 @@ std::set<std::string>& reported() {
 }
 }  // namespace
 
-int maxTextureSide() {
+int largestTextureSide() {
     Renderer* r = Director::exists() ? Director::instance().renderer() : nullptr;
     return r ? r->maxTextureSize() : kDefaultMaxTextureSize;
 }
@@ -107,7 +107,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         return nullptr;
     }
     std::string why;
-    SDL_Surface* rgba = decodeImage(*bytes, maxTextureSide(), why);
+    SDL_Surface* rgba = decodeImage(*bytes, largestTextureSide(), why);
     if (!rgba) {
         reportMissingAsset(file, why.c_str());
         return nullptr;

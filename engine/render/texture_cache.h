@@ -33,6 +33,10 @@ private:
     std::map<std::string, Texture2D*> textures_;  // retained
 };
 
+// The largest texture side of the director's renderer (the default bound
+// when there is none): images and label texts beyond it are refused.
+int largestTextureSide();
+
 // Reports a missing asset once per name: trace `asset-missing` and a log line.
 void reportMissingAsset(const std::string& file, const char* why = "not found");
 // Forgets which assets were reported (engine reset).

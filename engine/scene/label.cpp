@@ -232,7 +232,15 @@ void Label::render() {
     int width = 0;
     for (const auto& l : lines_) width = std::max(width, textWidth(font, l));
     int skip = TTF_FontLineSkip(font);
-    int height = skip * int(lines_.size() - 1) + TTF_FontHeight(font);
+    // A damaged font can claim any metrics: the text must fit one texture.
+    int64_t tall = int64_t(skip) * int64_t(lines_.size() - 1) + int64_t(TTF_FontHeight(font));
+    int64_t side = largestTextureSide();
+    if (width > side || tall > side) {
+        reportMissingAsset(fontFile_, "lays the text out larger than the largest texture");
+        setContentSize(Size());
+        return;
+    }
+    int height = int(tall);
     if (width <= 0 || height <= 0) {
         setContentSize(Size());
         return;

@@ -44,16 +44,15 @@ float number(plist_t dict, const char* key, float fallback) {
             return b ? 1.f : 0.f;
         }
         case PLIST_STRING: {
-            char* s = nullptr;
-            plist_get_string_val(n, &s);
-            float v = fallback;
-            if (s) {
-                char* end = nullptr;
-                double d = std::strtod(s, &end);
-                if (end != s) v = static_cast<float>(d);
-                std::free(s);
-            }
-            return v;
+            // By pointer and length: libplist's copying getter aborts on a
+            // string with a NUL inside, which a damaged file may hold.
+            uint64_t length = 0;
+            const char* p = plist_get_string_ptr(n, &length);
+            if (!p) return fallback;
+            std::string s(p, size_t(length));
+            char* end = nullptr;
+            double d = std::strtod(s.c_str(), &end);
+            return end != s.c_str() ? static_cast<float>(d) : fallback;
         }
         default:
             return fallback;
@@ -73,10 +72,9 @@ std::string text(plist_t dict, const char* key) {
     if (!n) return {};
     std::string out;
     if (plist_get_node_type(n) == PLIST_STRING) {
-        char* s = nullptr;
-        plist_get_string_val(n, &s);
-        if (s) out = s;
-        std::free(s);
+        uint64_t length = 0;
+        const char* p = plist_get_string_ptr(n, &length);
+        if (p) out.assign(p, size_t(length));
     } else if (plist_get_node_type(n) == PLIST_DATA) {
         char* d = nullptr;
         uint64_t len = 0;
@@ -152,8 +150,7 @@ Texture2D* decodeEmbedded(const std::string& base64, const std::string& key, std
     std::string bytes = base64Decode(base64);
     if (bytes.size() >= 2 && ((uint8_t(bytes[0]) == 0x1f && uint8_t(bytes[1]) == 0x8b) || uint8_t(bytes[0]) == 0x78))
         bytes = inflateBytes(bytes);
-    Renderer* r = Director::exists() ? Director::instance().renderer() : nullptr;
-    SDL_Surface* rgba = decodeImage(bytes, r ? r->maxTextureSize() : kDefaultMaxTextureSize, why);
+    SDL_Surface* rgba = decodeImage(bytes, largestTextureSide(), why);
     return rgba ? Texture2D::createWithSurface(rgba, key) : nullptr;
 }
 
