@@ -60,6 +60,7 @@ TEST(ScriptFingers, EachFingerIsItsOwnTouch) {
     o.headless = true;
     o.width = 384;
     o.height = 512;
+    o.assets = SPLISHMOOR_ASSET_DIR;
     Session session(o);
     std::string error;
     ASSERT_TRUE(session.start(touchLogEntry(), error)) << error;
