@@ -7,6 +7,7 @@
 #include "engine/base/trace.h"
 #include "engine/http/http_client.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
 
 namespace stage {
 
@@ -232,6 +233,7 @@ void Director::setNextScene() {
         runningScene_->onEnter();
     }
     if (runningScene_ && !newIsTransition) {
+        sceneLeft_ = true;
         Trace::event("scene", Json::object().set("name", runningScene_->layerName()));
         if (sceneChanged_) sceneChanged_(runningScene_);
     }
@@ -306,6 +308,12 @@ void Director::mainLoop(double dt) {
     timing_.update = seconds() - start;
     drawScene();
     AutoreleasePool::drain();
+    if (sceneLeft_) {
+        // The scene left behind is gone with the pool: its pictures that no
+        // other node holds go too, and their GPU copies with them.
+        sceneLeft_ = false;
+        TextureCache::instance().removeUnusedTextures();
+    }
     timing_.total = seconds() - start;
 }
 

@@ -164,6 +164,7 @@ private:
     double totalTime_ = 0;
     unsigned long frames_ = 0;
     FrameTiming timing_;
+    bool sceneLeft_ = false;  // a scene became the running one this frame
 
     std::vector<InputEvent> input_;
     std::vector<RefPtr<Touch>> touches_;  // live touches by id
