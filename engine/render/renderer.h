@@ -153,17 +153,25 @@ public:
     explicit RecordingRenderer(Size output) : output_(output) {}
     Size outputSize() const override { return output_; }
     void setOutputSize(Size s) { output_ = s; }
-    void beginFrame() override { draws.clear(); }
+    void beginFrame() override {
+        draws.clear();
+        stats_ = {};
+    }
     void setCanvas(const Rect& px, Size pts) override { canvasPx = px; canvasPts = pts; }
     void drawTriangles(Texture2D* t, const Vertex* v, int n, const int*, int, BlendFunc b) override;
     void flush() override {}
-    void present() override { ++frames; }
+    Stats lastFrameStats() const override { return last_; }
+    void present() override {
+        ++frames;
+        last_ = stats_;
+    }
     void pushTarget(Texture2D*) override { ++targetDepth; }
     void popTarget() override { --targetDepth; }
     Texture2D* createCanvasTarget() override;
     bool readPixels(std::vector<uint32_t>&, int&, int&) override { return false; }
 
-    std::vector<Draw> draws;
+    std::vector<Draw> draws;   // this frame's, while keepDraws
+    bool keepDraws = true;     // false: only the counters of Stats
     Rect canvasPx;
     Size canvasPts;
     int frames = 0;
@@ -171,6 +179,7 @@ public:
 
 private:
     Size output_;
+    Stats stats_, last_;
 };
 
 }  // namespace stage

@@ -162,7 +162,11 @@ void TextureCache::dumpCachedTextureInfo() const {
 
 // --- RecordingRenderer ------------------------------------------------------------------
 
-void RecordingRenderer::drawTriangles(Texture2D* t, const Vertex* v, int n, const int*, int, BlendFunc b) {
+void RecordingRenderer::drawTriangles(Texture2D* t, const Vertex* v, int n, const int* indices, int indexCount,
+                                      BlendFunc b) {
+    ++stats_.drawCalls;
+    stats_.triangles += (indices ? indexCount : n) / 3;
+    if (!keepDraws) return;
     Draw d;
     d.texture = t ? t->key() : std::string();
     d.vertexCount = n;

@@ -44,6 +44,7 @@ const char* usageText() {
            "  --trace FILE       write the session trace (JSON Lines)\n"
            "  --record FILE      write the session as a script for --headless --script\n"
            "  --frame-times FILE write each frame's times; a summary per scene at exit\n"
+           "  --renderer recording  headless: draw nothing (the engine's own cost of a frame)\n"
            "  --headless         run without a window; needs --script\n"
            "  --script FILE      the session script to run headless\n"
            "  --verbose          the game's log lines on standard error too\n"
@@ -115,6 +116,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
             if (!value(o.record)) return fail("--record needs a file");
         } else if (a == "--frame-times") {
             if (!value(o.frameTimes)) return fail("--frame-times needs a file");
+        } else if (a == "--renderer") {
+            if (!value(v)) return fail("--renderer needs gl or recording");
+            if (v != "gl" && v != "recording") return fail("--renderer: '" + v + "' is neither gl nor recording");
+            o.recordingRenderer = v == "recording";
         } else if (a == "--assets") {
             if (!value(o.assets)) return fail("--assets needs a directory");
             if (!std::filesystem::is_directory(o.assets))

@@ -26,6 +26,7 @@ struct Options {
     std::string trace;             // --trace FILE
     std::string record;            // --record FILE
     std::string frameTimes;        // --frame-times FILE
+    bool recordingRenderer = false;  // --renderer recording: headless, nothing drawn
     std::string assets;            // --assets DIR ("" = the pack beside the program)
     std::string promoUrl;          // --promo-url URL
 };

@@ -172,10 +172,20 @@ bool Session::start(GameEntry entry, std::string& error) {
         error = std::string("cannot create the window: ") + SDL_GetError();
         return false;
     }
-    auto renderer = stage::SdlRenderer::create(window_, !options_.headless);
-    if (!renderer) {
-        error = std::string("no renderer could be created: ") + SDL_GetError();
-        return false;
+    std::unique_ptr<stage::Renderer> renderer;
+    if (options_.recordingRenderer) {
+        // Draws nothing and keeps nothing of what it is given: what a frame
+        // costs the engine itself, without the GL.
+        auto recording = std::make_unique<stage::RecordingRenderer>(stage::Size(float(w), float(h)));
+        recording->keepDraws = false;
+        renderer = std::move(recording);
+    } else {
+        auto sdl = stage::SdlRenderer::create(window_, !options_.headless);
+        if (!sdl) {
+            error = std::string("no renderer could be created: ") + SDL_GetError();
+            return false;
+        }
+        renderer = std::move(sdl);
     }
     // After the renderer, which may make the window again for OpenGL.
     if (!options_.headless) {
@@ -322,7 +332,7 @@ bool Session::execute(const Command& c, std::string& error) {
             inBackground_ = false;
             break;
         case Command::Surface: {
-            renderer_->recreate();
+            if (auto* sdl = dynamic_cast<stage::SdlRenderer*>(renderer_)) sdl->recreate();
             stage::Size out = renderer_->outputSize();
             if (entry_.surfaceCreated) entry_.surfaceCreated(int(out.width), int(out.height));
             break;

@@ -17,7 +17,7 @@
 struct SDL_Window;
 
 namespace stage {
-class SdlRenderer;
+class Renderer;
 struct InputEvent;
 }
 
@@ -71,7 +71,7 @@ private:
     Options options_;
     GameEntry entry_;
     SDL_Window* window_ = nullptr;
-    stage::SdlRenderer* renderer_ = nullptr;   // owned by the director
+    stage::Renderer* renderer_ = nullptr;      // owned by the director
     bool inBackground_ = false;
     bool sdlStarted_ = false;
     HostSettings settings_;
