@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_util.h"
+#include "busy_scene.h"
 
 #include <SDL2/SDL.h>
 
@@ -34,59 +35,11 @@
 
 namespace {
 
-using benchutil::blobSurface;
+using namespace busyscene;
 using benchutil::finishGpu;
 
-constexpr int kWidth = 768, kHeight = 1024;
-constexpr int kSpriteTextures = 4, kSpriteSize = 64;
-constexpr int kEffects = 4, kParticles = 200, kParticleSize = 12;
-constexpr float kDt = 1.f / 60.f;
-
-// The motion every object follows: a spin and a drift that wraps around the
-// canvas. The engine runs it as an action, the bare variant inline.
-struct Motion {
-    float x, y, angle;     // position (canvas points), rotation (degrees)
-    float vx, vy, spin;    // per second
-    void advance(float dt) {
-        x += vx * dt;
-        y += vy * dt;
-        angle += spin * dt;
-        if (x < 0) x += kWidth;
-        if (x > kWidth) x -= kWidth;
-        if (y < 0) y += kHeight;
-        if (y > kHeight) y -= kHeight;
-    }
-};
-
-struct Object {
-    Motion motion;
-    int texture;         // index into the texture list
-    float size;
-    SDL_Color color;
-    bool additive;
-};
-
-// The same sprites for both variants.
-std::vector<Object> makeSprites(int n) {
-    std::mt19937 rng(1234);
-    std::uniform_real_distribution<float> ux(0, kWidth), uy(0, kHeight), uv(-40, 40), ua(0, 360), us(-90, 90);
-    std::vector<Object> all;
-    for (int i = 0; i < n; ++i) {
-        Object o{{ux(rng), uy(rng), ua(rng), uv(rng), uv(rng), us(rng)},
-                 i * kSpriteTextures / n,
-                 float(kSpriteSize),
-                 {255, 255, 255, 170},
-                 false};
-        all.push_back(o);
-    }
-    return all;
-}
-
-// The effects' parameters, shared by the engine's particle systems and the
-// bare variant's own emission.
-constexpr float kLifespan = 1.f, kSpeed = 60, kSpeedVariance = 30, kSpreadX = 300, kSpreadY = 400;
-constexpr float kSpinPerSecond = 180;  // rotation 0 to 180 over a life of one second
-const SDL_Color kParticleColor{255, 219, 120, 199};  // {1, 0.86, 0.47, 0.78} as the engine rounds it
+// The frames of emission both variants run before they are measured.
+constexpr unsigned long kWarmUpSteps = 91;
 
 // One effect drawn straight: the particle system's rule of emission and
 // ageing, so it holds as many particles in each frame as the engine's.
@@ -127,15 +80,6 @@ struct BareEffect {
     }
 };
 
-std::vector<SDL_Surface*> makeSurfaces() {
-    std::vector<SDL_Surface*> s;
-    const Uint8 tints[kSpriteTextures][3] = {{240, 90, 90}, {90, 200, 120}, {90, 120, 240}, {230, 200, 80}};
-    for (auto& t : tints) s.push_back(blobSurface(kSpriteSize, t[0], t[1], t[2]));
-    s.push_back(blobSurface(32, 255, 255, 255));
-    s.push_back(blobSurface(32, 255, 200, 160));
-    return s;
-}
-
 // Video, one hidden window and the engine's renderer, shared by both variants.
 struct Stage {
     SDL_Window* window = nullptr;
@@ -165,79 +109,6 @@ private:
     }
 };
 
-// Drives a node along a Motion for ever.
-class Wander : public stage::ActionInterval {
-public:
-    explicit Wander(const Motion& m) : motion_(m) { initWithDuration(1e9f); }
-    Action* clone() const override { return new Wander(motion_); }
-    bool isDone() const override { return false; }
-    void step(float dt) override {
-        motion_.advance(dt);
-        target_->setPosition(motion_.x, motion_.y);
-        target_->setRotation(motion_.angle);
-    }
-
-private:
-    Motion motion_;
-};
-
-// The engine's scene: n sprites with a running Wander action each under a
-// layer, the four particle systems above them.
-// One of the scene's effects: its simulation steps tell how far it has run.
-stage::ParticleSystem* g_effect = nullptr;
-// The frames of emission both variants run before they are measured.
-constexpr unsigned long kWarmUpSteps = 91;
-
-void buildScene(int n) {
-    auto& director = stage::Director::instance();
-    std::vector<stage::Texture2D*> textures;
-    for (SDL_Surface* s : makeSurfaces()) textures.push_back(stage::Texture2D::createWithSurface(s, "bench"));
-
-    auto* scene = stage::Scene::create();
-    auto* layer = stage::Layer::create();
-    scene->addChild(layer);
-    for (const Object& o : makeSprites(n)) {
-        auto* s = stage::Sprite::createWithTexture(textures[size_t(o.texture)]);
-        s->setScale(o.size / float(s->getContentSize().width));
-        s->setPosition(o.motion.x, o.motion.y);
-        s->setRotation(o.motion.angle);
-        s->setColor({o.color.r, o.color.g, o.color.b});
-        s->setOpacity(o.color.a);
-        layer->addChild(s);
-        auto* a = new Wander(o.motion);
-        s->runAction(a);
-        a->release();
-    }
-    // Four endless effects of up to kParticles each, spread over the canvas.
-    for (int e = 0; e < kEffects; ++e) {
-        stage::ParticleConfig c;
-        c.maxParticles = kParticles;
-        c.duration = -1;
-        c.particleLifespan = kLifespan;
-        c.angle = 90;
-        c.angleVariance = 180;
-        c.speed = kSpeed;
-        c.speedVariance = kSpeedVariance;
-        c.sourcePositionVariance = stage::Vec2(kSpreadX, kSpreadY);
-        c.startParticleSize = float(kParticleSize);
-        c.rotationStart = 0;
-        c.rotationEnd = kSpinPerSecond;
-        c.startColor = {1.f, 0.86f, 0.47f, 0.78f};
-        c.finishColor = {1.f, 0.86f, 0.47f, 0.78f};
-        c.blend = stage::BlendFunc::additive();
-        auto* ps = stage::ParticleSystem::createWithConfig(c, textures[size_t(kSpriteTextures + e % 2)]);
-        ps->setPosition(384, 512);
-        layer->addChild(ps, 1);
-        g_effect = ps;
-    }
-    if (director.getRunningScene())
-        director.replaceScene(scene);
-    else
-        director.runWithScene(scene);
-    // The sprites hold the textures now.
-    for (auto* t : textures) t->release();
-}
-
 void BM_SceneGraphFrame(benchmark::State& state) {
     Stage& st = Stage::get();
     if (!st.ok) {
@@ -247,10 +118,11 @@ void BM_SceneGraphFrame(benchmark::State& state) {
     // Google Benchmark calls this more than once a size (repetitions): the
     // scene is built once for each size and keeps running.
     static int built = 0;
+    static stage::ParticleSystem* g_effect = nullptr;
     const int n = int(state.range(0));
     auto& director = stage::Director::instance();
     if (built != n) {
-        buildScene(n);
+        g_effect = buildScene(n);
         built = n;
         // Fill the effects up to their steady state.
         while (g_effect->simulationSteps() < kWarmUpSteps) director.mainLoop(kDt);

@@ -112,7 +112,7 @@ def report(label, runs):
             per.append((len(frame), quantile(frame, 0.5), quantile(frame, 0.99), max(frame),
                         sum(1 for x in frame if x > BUDGET_MS), quantile(update, 0.5), quantile(update, 0.99)))
         col = list(zip(*per))
-        print(f"| {scene} | {col[0][0]} | {spread(col[1], '{:.2f}')} | {spread(col[2], '{:.1f}')} | "
+        print(f"| {scene} | {col[0][0]} | {spread(col[1], '{:.3f}')} | {spread(col[2], '{:.2f}')} | "
               f"{spread(col[3], '{:.1f}')} | {spread(col[4], '{:.0f}')} | {spread(col[5], '{:.3f}')} | "
               f"{spread(col[6], '{:.3f}')} |")
 

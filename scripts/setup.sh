@@ -20,7 +20,8 @@ PLAY=(
 # The tests and benchmarks: GoogleTest and Benchmark; a JDK, EGL and GLES
 # for the Java host's library and its JVM test; a virtual X server and
 # input for the live window; ffmpeg for test sounds and screen grabs; the
-# validators of the desktop files; clang's libFuzzer for the fuzz targets.
+# validators of the desktop files; clang's libFuzzer for the fuzz targets;
+# LÖVE and valgrind for the peer and instruction-count benchmarks.
 TEST=(
   git
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -28,6 +29,7 @@ TEST=(
   ffmpeg xvfb xauth xdotool x11-utils
   appstream desktop-file-utils
   clang libclang-rt-dev
+  love valgrind
 )
 # The Debian package: dpkg-shlibdeps finds its dependencies.
 PACKAGE=(dpkg-dev file)
