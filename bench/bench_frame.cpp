@@ -19,8 +19,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <vector>
 
@@ -32,6 +35,20 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+
+// Every C++ allocation of the process is counted, so the engine's frame can
+// show it makes none (the GL driver allocates through malloc, not counted).
+namespace {
+std::atomic<unsigned long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -131,6 +148,7 @@ void BM_SceneGraphFrame(benchmark::State& state) {
     finishGpu();
 
     double calls = 0, triangles = 0;
+    const unsigned long allocationsBefore = g_allocations.load();
     for (auto _ : state) {
         director.mainLoop(kDt);
         finishGpu();
@@ -138,6 +156,8 @@ void BM_SceneGraphFrame(benchmark::State& state) {
         calls += stats.drawCalls;
         triangles += stats.triangles;
     }
+    state.counters["allocations"] =
+        benchmark::Counter(double(g_allocations.load() - allocationsBefore), benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
     state.counters["triangles"] = benchmark::Counter(triangles, benchmark::Counter::kAvgIterations);
 }
