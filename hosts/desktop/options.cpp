@@ -45,6 +45,7 @@ const char* usageText() {
            "  --record FILE      write the session as a script for --headless --script\n"
            "  --frame-times FILE write each frame's times; a summary per scene at exit\n"
            "  --renderer recording  headless: draw nothing (the engine's own cost of a frame)\n"
+           "  --render-shortcuts off  blend and filter every batch as asked (same pictures, more work)\n"
            "  --headless         run without a window; needs --script\n"
            "  --script FILE      the session script to run headless\n"
            "  --verbose          the game's log lines on standard error too\n"
@@ -116,6 +117,9 @@ ParseResult parseOptions(int argc, const char* const* argv) {
             if (!value(o.record)) return fail("--record needs a file");
         } else if (a == "--frame-times") {
             if (!value(o.frameTimes)) return fail("--frame-times needs a file");
+        } else if (a == "--render-shortcuts") {
+            if (!value(v) || (v != "on" && v != "off")) return fail("--render-shortcuts takes on or off");
+            o.renderShortcuts = v == "on";
         } else if (a == "--renderer") {
             if (!value(v)) return fail("--renderer needs gl or recording");
             if (v != "gl" && v != "recording") return fail("--renderer: '" + v + "' is neither gl nor recording");

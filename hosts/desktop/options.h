@@ -27,6 +27,7 @@ struct Options {
     std::string record;            // --record FILE
     std::string frameTimes;        // --frame-times FILE
     bool recordingRenderer = false;  // --renderer recording: headless, nothing drawn
+    bool renderShortcuts = true;     // --render-shortcuts off: every batch blended and filtered
     std::string assets;            // --assets DIR ("" = the pack beside the program)
     std::string promoUrl;          // --promo-url URL
 };

@@ -185,6 +185,7 @@ bool Session::start(GameEntry entry, std::string& error) {
             error = std::string("no renderer could be created: ") + SDL_GetError();
             return false;
         }
+        sdl->setFastPaths(options_.renderShortcuts);
         renderer = std::move(sdl);
     }
     // After the renderer, which may make the window again for OpenGL.
