@@ -311,32 +311,51 @@ void brushIcon(Canvas& c) {
     cairo_stroke(cr);
 }
 
-// A nail clipper upright: the jaws at the top, the lever over the body,
-// held at its middle. `open` lifts the lever and parts the jaws.
+// A nail clipper upright: the curved jaws at the top, the two steel plates
+// narrowing down to the tail, the pink lever hinged over them near the jaws.
+// `open` lifts the lever's end and parts the jaws.
 void nailClipper(cairo_t* cr, double cx, double top, double s, bool open) {
     cairo_save(cr);
     cairo_translate(cr, cx, top);
     cairo_scale(cr, s, s);
-    Rgb metal = pal::stone.lighter(0.2), lever = pal::rose;
-    // Body: two long plates meeting at the jaws.
-    roundedRectPath(cr, -34, 16, 68, 380, 30);
-    paintShape(cr, {.fill = metal, .width = line::large, .shade = 12});
-    // The jaws' cutting edge.
+    Rgb metal = pal::stone.lighter(0.25);
+    double gap = open ? 12 : 2;
+    // The lower plate, then the upper one above the jaws' gap.
+    for (double dy : {gap, 0.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -48, 18 + dy);
+        cairo_curve_to(cr, -30, 6 + dy, 30, 6 + dy, 48, 18 + dy);
+        cairo_curve_to(cr, 50, 60, 34, 120, 30, 380);
+        cairo_curve_to(cr, 28, 404, -28, 404, -30, 380);
+        cairo_curve_to(cr, -34, 120, -50, 60, -48, 18 + dy);
+        cairo_close_path(cr);
+        paintShape(cr, {.fill = dy > 0 ? metal.darker(0.12) : metal, .width = line::large, .shade = 10});
+    }
+    // The cutting edge: a curved dark line across the jaws.
     cairo_new_path(cr);
-    double gap = open ? 18 : 2;
-    roundedRectPath(cr, -46, 0, 92, 30, 12);
-    paintShape(cr, {.fill = metal.darker(0.1), .width = line::large, .shade = 6});
-    cairo_rectangle(cr, -38, 12 - gap / 2, 76, gap);
-    fillFlat(cr, pal::ink);
-    cairo_new_path(cr);
-    // The lever, hinged near the jaws, its end up when open.
+    cairo_move_to(cr, -40, 20 + gap / 2);
+    cairo_curve_to(cr, -20, 12 + gap / 2, 20, 12 + gap / 2, 40, 20 + gap / 2);
+    setColor(cr, pal::ink);
+    cairo_set_line_width(cr, 3 + gap * 0.6);
+    cairo_stroke(cr);
+    highlight(cr, -18, 150, 5, 80, 0.5);
+    // The lever, hinged on its pin 70 below the jaws.
     cairo_save(cr);
-    cairo_translate(cr, 0, 60);
-    cairo_rotate(cr, open ? -0.22 : 0);
-    roundedRectPath(cr, -26, 0, 52, 300, 26);
-    paintShape(cr, {.fill = lever, .width = line::large, .shade = 10});
-    highlight(cr, -8, 90, 6, 50, 0.5);
-    ellipsePath(cr, 0, 6, 14, 14);
+    cairo_translate(cr, 0, 70);
+    cairo_rotate(cr, open ? -0.2 : 0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -20, -6);
+    cairo_curve_to(cr, -26, 80, -30, 220, -24, 290);
+    cairo_curve_to(cr, -20, 318, 20, 318, 24, 290);
+    cairo_curve_to(cr, 30, 220, 26, 80, 20, -6);
+    cairo_close_path(cr);
+    paintShape(cr, {.fill = pal::rose, .width = line::large, .shade = 8});
+    highlight(cr, -8, 120, 5, 60, 0.5);
+    // A dimple for the thumb.
+    ellipsePath(cr, 0, 250, 12, 22);
+    setColor(cr, pal::rose.darker(0.2), 0.6);
+    cairo_fill(cr);
+    ellipsePath(cr, 0, 0, 13, 13);
     paintShape(cr, {.fill = metal, .width = line::small, .shade = 3});
     cairo_restore(cr);
     cairo_restore(cr);
