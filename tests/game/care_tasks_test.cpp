@@ -3,6 +3,9 @@
 // the tool state machine; the Elephant's faces; and the mended faults.
 #include "care_fixture.h"
 
+#include <cmath>
+#include <limits>
+
 #include "game/app/design_space.h"
 #include "game/toolkit/mox_timer.h"
 
@@ -132,6 +135,18 @@ TEST_P(CareTasks, NailsAreCutOneByOneAtMostOnceASecondThenTheTaskCompletes) {
     tapIcon(CareScene::kNailCutter);
     EXPECT_EQ(care->pnl_flag, 0);
     EXPECT_EQ(care->sub_pnl_img, CareScene::kNoTool);
+}
+
+// The cutter's place is kept in ints: a host may report any point.
+TEST_P(CareTasks, AFarTouchWhileCuttingCutsNothingAndKeepsTheCutterPlaceInRange) {
+    tapIcon(CareScene::kNailCutter);
+    seconds(1.3);
+    down(200, 250);
+    for (float far : {1e12f, -1e12f, std::numeric_limits<float>::infinity(), std::nanf("")}) move(far, far);
+    seconds(2.1);
+    EXPECT_EQ(care->nailsCut, 0);
+    EXPECT_EQ(care->cutterPointX, care->cutterPointY);
+    up(200, 250);
 }
 
 // --- injection ----------------------------------------------------------------------

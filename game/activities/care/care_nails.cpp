@@ -1,7 +1,6 @@
 // Nail cutting (the scene zooms onto the feet and the cutter snips a nail
 // about once a second where it was last dragged) and the injection (the
 // syringe dragged onto its grey outline on the arm, then pressed empty).
-#include <cmath>
 
 #include "engine/base/log.h"
 #include "game/activities/care/care_scene.h"
@@ -53,8 +52,8 @@ void CareScene::grabNailCutter() {
 // The cutter follows the finger; the snip itself comes from cut_Nail, which
 // a drag keeps due about once a second on the last place stored here.
 void CareScene::nailCutterMoved() {
-    cutterPointX = static_cast<int>(std::trunc(touchPoint.x));
-    cutterPointY = static_cast<int>(std::trunc(touchPoint.y));
+    cutterPointX = stage::saturatingInt(touchPoint.x);
+    cutterPointY = stage::saturatingInt(touchPoint.y);
     MoxTimer::MoxSchedule(this, schedule_selector(CareScene::cut_Nail), 1, 1, 1);
     nailCutter->setPosition(touchPoint);
     if (nailsCut == nailCount()) completeNails(true);
