@@ -30,6 +30,8 @@ std::optional<ImageHeader> pngHeader(const unsigned char* p, size_t n, std::stri
     return ImageHeader{ImageHeader::Png, int(w), int(h)};
 }
 
+constexpr const char* kPngCutShort = "a PNG cut short (a chunk runs past the end of the file)";
+
 // Every chunk up to IEND lies within the file. libpng, fed through SDL's
 // stream, would otherwise spin through a chunk that claims megabytes the
 // file does not have.
@@ -128,6 +130,16 @@ std::optional<ImageHeader> readImageHeader(const std::string& bytes, std::string
     return std::nullopt;
 }
 
+std::string imageDamage(const std::string& bytes) {
+    std::string why;
+    std::optional<ImageHeader> header = readImageHeader(bytes, why);
+    if (!header) return why;
+    if (header->format == ImageHeader::Png &&
+        !pngChunksFit(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
+        return kPngCutShort;
+    return {};
+}
+
 SDL_Surface* decodeImage(const std::string& bytes, int maxSide, std::string& why) {
     std::optional<ImageHeader> header = readImageHeader(bytes, why);
     if (!header) return nullptr;
@@ -142,7 +154,7 @@ SDL_Surface* decodeImage(const std::string& bytes, int maxSide, std::string& why
     }
     if (header->format == ImageHeader::Png &&
         !pngChunksFit(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
-        why = "a PNG cut short (a chunk runs past the end of the file)";
+        why = kPngCutShort;
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));

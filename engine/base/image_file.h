@@ -21,6 +21,11 @@ struct ImageHeader {
 // reason in `why`) for anything that is not a PNG, JPEG or TIFF header.
 std::optional<ImageHeader> readImageHeader(const std::string& bytes, std::string& why);
 
+// Whether the file is whole as far as can be told without decoding it: a
+// header of a known format, and for a PNG every chunk within the file up to
+// IEND. "" when it is, else why not.
+std::string imageDamage(const std::string& bytes);
+
 // The image as an RGBA32 surface (the caller frees it), or null with the
 // reason in `why`: not one of the three formats, wider or taller than `maxSide`
 // pixels, or undecodable.

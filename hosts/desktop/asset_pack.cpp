@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/asset_check.h"
+
 namespace splishmoor {
 namespace {
 
@@ -20,6 +22,10 @@ std::string missingListed(const fs::path& dir, const char* list) {
         if (name.empty() || name[0] == '#') continue;
         std::error_code ec;
         if (!fs::is_regular_file(dir / name, ec)) return "\"" + name + "\" of " + list + " is missing";
+        // A quick look at its content too: a damaged pack is an error now,
+        // not a game of blank sprites and silence.
+        std::string damage = stage::assetDamage((dir / name).string());
+        if (!damage.empty()) return "\"" + name + "\" of " + list + " is damaged: " + damage;
     }
     return {};
 }

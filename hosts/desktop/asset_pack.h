@@ -7,7 +7,8 @@
 // replaces the search.
 //
 // A folder is a pack when it has "manifest.txt" and every file the manifest
-// lists (and "sounds.txt" with its files, when present).
+// lists (and "sounds.txt" with its files, when present), each looking whole
+// for its kind (stage::assetDamage).
 
 #include <string>
 #include <vector>

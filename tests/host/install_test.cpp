@@ -27,16 +27,28 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // A small pack: the manifest and what it lists.
+    // A small pack: the manifest and what it lists, each file with the
+    // first bytes of its kind (a pack's files are looked at for damage).
     fs::path pack(const std::string& where, std::vector<std::string> files = {"a.png", "b c.m4a"}) {
         fs::path p = dir / where;
         fs::create_directories(p);
         std::ofstream manifest(p / "manifest.txt");
         for (const auto& f : files) {
             manifest << f << "\n";
-            std::ofstream(p / f) << "x";
+            std::ofstream(p / f, std::ios::binary) << wholeFile(f);
         }
         return p;
+    }
+    static std::string wholeFile(const std::string& name) {
+        static const unsigned char kPng[] = {
+            0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D, 'I', 'H', 'D', 'R', 0, 0, 0, 1, 0, 0, 0, 1,
+            8, 6, 0, 0, 0, 0x1F, 0x15, 0xC4, 0x89, 0, 0, 0, 0x0A, 'I', 'D', 'A', 'T', 0x78, 0x9C, 0x63, 0, 1, 0, 0,
+            5, 0, 1, 0x0D, 0x0A, 0x2D, 0xB4, 0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0)
+            return std::string(reinterpret_cast<const char*>(kPng), sizeof kPng);
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".m4a") == 0)
+            return std::string("\0\0\0\x18" "ftypM4A \0\0\0\0", 16);
+        return "x";
     }
     fs::path dir;
 };
@@ -53,6 +65,29 @@ TEST_F(Folders, APackIsAManifestWithEveryFileItLists) {
     fs::path sounds = pack("sounds");
     std::ofstream(sounds / "sounds.txt") << "b c.m4a\t1.0\tonce\t1\nBG.m4a\t31.9\tloop\t2\n";
     EXPECT_EQ(whyNotAPack(sounds.string()), "\"BG.m4a\" of sounds.txt is missing");
+}
+
+// A damaged pack is refused at start, by the file that is damaged.
+TEST_F(Folders, APackWithADamagedFileIsNoPack) {
+    struct Damage {
+        const char* file;
+        std::string bytes;
+        const char* why;
+    };
+    const Damage cases[] = {
+        {"a.png", wholeFile("a.png").substr(0, 40), "\"a.png\" of manifest.txt is damaged: a PNG cut short"},
+        {"a.png", "", "\"a.png\" of manifest.txt is damaged: empty"},
+        {"a.png", "GIF89a", "\"a.png\" of manifest.txt is damaged: not a PNG, JPEG or TIFF image"},
+        {"b c.m4a", "garbage!", "\"b c.m4a\" of manifest.txt is damaged: not an MPEG-4 audio file"},
+    };
+    int n = 0;
+    for (const Damage& d : cases) {
+        fs::path p = pack("damaged" + std::to_string(n++));
+        std::ofstream(p / d.file, std::ios::binary | std::ios::trunc) << d.bytes;
+        EXPECT_EQ(whyNotAPack(p.string()).rfind(d.why, 0), 0u) << whyNotAPack(p.string());
+    }
+    fs::path plist = pack("plist", {"stars.plist"});
+    EXPECT_EQ(whyNotAPack(plist.string()), "\"stars.plist\" of manifest.txt is damaged: not a particle property list");
 }
 
 TEST_F(Folders, TheSearchFollowsWhereTheProgramRuns) {
@@ -103,6 +138,19 @@ TEST_F(Folders, TheProgramWithoutAPackExitsOneNamingThePlace) {
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("no asset pack found; looked in:\n  " + (dir / "empty").string() +
                             " (no manifest.txt: not an asset pack)"),
+              std::string::npos)
+        << r.output;
+}
+
+TEST_F(Folders, TheProgramWithADamagedPackExitsOneNamingItAndTheFile) {
+    fs::path copy = dir / "damaged";
+    fs::copy(SPLISHMOOR_ASSET_DIR, copy, fs::copy_options::recursive);
+    fs::resize_file(copy / "bg_main_screen.png", 100);  // cut short, as a broken download leaves it
+    fs::path script = dir / "s.txt";
+    std::ofstream(script) << "frames 1\n";
+    ProgramRun r = runProgram("--headless --script '" + script.string() + "' --assets '" + copy.string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(copy.string() + " (\"bg_main_screen.png\" of manifest.txt is damaged: a PNG cut short"),
               std::string::npos)
         << r.output;
 }
