@@ -118,6 +118,45 @@ INSTANTIATE_TEST_SUITE_P(
                 "cannot write the trace '/dev/full': No space left on device"},
         Refusal{nullptr, "--headless --script /tmp", "/tmp: is a folder, not a script"}));
 
+// The graphics context lost in the middle of a transition and of a scene
+// with particles running: after the surface is made again the frames are
+// the same, pixel for pixel, as in a run that never lost it.
+TEST_F(HeadlessSession, ContextLossMidTransitionAndMidParticlesChangesNoPixel) {
+    auto run = [&](const std::string& name, const char* loss) {
+        std::string s = "wait 1\n"
+                        "tap 390 292\n"          // play: the move-out starts 1.5 s later
+                        "wait 2.2\n"
+                        "LOSS\n"                  // mid-transition
+                        "screenshot " + (dir / (name + "-transition.png")).string() + "\n"
+                        "wait 1.5\n"
+                        "tap 390 705\n"          // the Rhino
+                        "wait 0.5\n"
+                        "tap 205 650\n"          // the bath
+                        "wait 1\n"
+                        "down 430 1000\n"        // the shower grabbed and held over the body: its spray runs
+                        "move 400 480\n"
+                        "wait 0.5\n"
+                        "LOSS\n"                  // mid-spray
+                        "screenshot " + (dir / (name + "-particles.png")).string() + "\n"
+                        "wait 0.5\n"
+                        "screenshot " + (dir / (name + "-after.png")).string() + "\n"
+                        "up 400 480\n"
+                        "dump\n";
+        for (size_t at; (at = s.find("LOSS")) != std::string::npos;) s.replace(at, 4, loss);
+        return session(write(name + ".txt", s), dir / (name + ".jsonl"), "--size 384x512");
+    };
+    ProgramRun lost = run("lost", "surface");
+    ASSERT_EQ(lost.status, 0) << lost.output;
+    ProgramRun kept = run("kept", "frames 1");
+    ASSERT_EQ(kept.status, 0) << kept.output;
+    for (const char* shot : {"-transition.png", "-particles.png", "-after.png"}) {
+        std::string a = readFile(dir / (std::string("lost") + shot)), b = readFile(dir / (std::string("kept") + shot));
+        EXPECT_FALSE(a.empty()) << shot;
+        EXPECT_TRUE(a == b) << shot << " differs after the context was lost";
+    }
+    EXPECT_EQ(readFile(dir / "lost.jsonl"), readFile(dir / "kept.jsonl"));
+}
+
 struct StopCase {
     const char* signal;
     int status;

@@ -9,6 +9,11 @@
 //   /redirect/P     302 to the path P of this server ("/redirect//good")
 //   /away           302 to an ftp:// URL
 //   /loop           302 to itself
+//   /offer          200, a good cross-promotion answer
+//   /bad-utf8       200, an answer with invalid UTF-8 in the name and the package
+//   /cut            200 with a length of 100 and 20 bytes, then closed
+//   /drip           200 with a length of 100, one byte a second
+//   /late/MS        the good answer after MS milliseconds
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -124,6 +129,26 @@ private:
         if (starts("/redirect/")) return redirect(fd, url(path.substr(10)));
         if (path == "/away") return redirect(fd, "ftp://127.0.0.1/file");
         if (path == "/loop") return redirect(fd, url("/loop"));
+        if (path == "/offer") return send(fd, "200 OK", R"({"name":"Zoo Fun","pack":"com.fun.zoo"})", true);
+        if (path == "/bad-utf8")
+            return send(fd, "200 OK", "{\"name\":\"Zo\xff\xfeo\xc3 Fun\",\"pack\":\"com.z\xffoo.x\"}", true);
+        if (path == "/cut") {
+            write(fd, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n" + std::string(20, 'a'));
+            return;
+        }
+        if (path == "/drip") {
+            write(fd, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n");
+            for (int i = 0; i < 100 && !stop_; ++i) {
+                write(fd, "a");
+                for (int k = 0; k < 50 && !stop_; ++k) ::usleep(20000);
+            }
+            return;
+        }
+        if (starts("/late/")) {
+            int ms = std::stoi(path.substr(6));
+            for (int k = 0; k < ms / 10 && !stop_; ++k) ::usleep(10000);
+            return send(fd, "200 OK", R"({"name":"Zoo Fun","pack":"com.fun.zoo"})", true);
+        }
         send(fd, "404 Not Found", "", true);
     }
 
