@@ -164,13 +164,17 @@ struct StopCase {
 
 class Stopped : public HeadlessSession, public ::testing::WithParamInterface<StopCase> {};
 
-// timeout(1) stops the run as CI would; the trace so far is there.
+// A signal stops the run as CI's timeout would; the trace so far is there.
 TEST_P(Stopped, BySignalWithTheTraceWritten) {
     fs::path script = write("long.txt", "frames 2\nwait 100000\n");
     fs::path trace = dir / "t.jsonl";
-    ProgramRun r = runCommand(std::string("timeout --preserve-status -s ") + GetParam().signal + " 2 '" +
-                              SPLISHMOOR_PROGRAM + "' --headless --size 96x128 --script '" + script.string() +
-                              "' --trace '" + trace.string() + "'");
+    // The signal comes once the title screen runs (a loaded machine may
+    // take a while to start), as CI's timeout would send it.
+    ProgramRun r = runCommand("('" + std::string(SPLISHMOOR_PROGRAM) + "' --headless --size 96x128 --script '" +
+                              script.string() + "' --trace '" + trace.string() + "' & pid=$!; " +
+                              "for i in $(seq 400); do grep -q MainScreen '" + trace.string() +
+                              "' 2>/dev/null && break; sleep 0.05; done; sleep 0.2; kill -" + GetParam().signal +
+                              " $pid; wait $pid)");
     EXPECT_EQ(r.status, GetParam().status) << r.output;
     EXPECT_NE(r.output.find(std::string("stopped by SIG") + GetParam().signal + " at"), std::string::npos)
         << r.output;
