@@ -1,38 +1,21 @@
 #pragma once
-// A running care scene of either character for scenario tests. The images
-// the hit tests use are small PNGs of known sizes made in a temporary
-// directory, so the tests do not depend on the art; everything else is
-// missing and shows blank.
+// A running care scene of either character for scenario tests, on the asset
+// pack: the tools, the fruits and the syringe are hit where they stand.
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
+#include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/base/file_utils.h"
-#include "engine/base/log.h"
-#include "engine/base/trace.h"
-#include "engine/director/director.h"
-#include "engine/fixture.h"
 #include "game/activities/care/care_view.h"
 #include "game/activities/care/elp_care_view.h"
-#include "game/app/globals.h"
+#include "screens_fixture.h"
 
 namespace caretest {
-
-// One effect event of the trace.
-struct Effect {
-    std::string op, file;
-    bool loop = false;
-    unsigned id = 0;
-};
 
 // Where a character's tasks are done, in design points.
 struct Character {
@@ -48,50 +31,16 @@ inline const Character kElephant{"Elephant", 2, {427, 205}, {672, 217}, 2, {430,
 inline void PrintTo(const Character& c, std::ostream* os) { *os << c.name; }
 inline std::string characterName(const ::testing::TestParamInfo<Character>& info) { return info.param.name; }
 
-class CareTest : public stagetest::EngineTest, public ::testing::WithParamInterface<Character> {
+class CareTest : public screenstest::ScreensTest, public ::testing::WithParamInterface<Character> {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        splishmoor::resetGlobals();
-        dir_ = std::filesystem::path(::testing::TempDir()) / ("care_images_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        // Sizes of the hit-tested images (w x h, anchored at their centre).
-        static const std::map<std::string, std::pair<int, int>> sizes = {
-            {"brush.png", {120, 110}},       {"nail-cutter.png", {120, 110}},
-            {"injection.png", {120, 110}},   {"food.png", {120, 110}},
-            {"tooth_brush1.png", {600, 200}}, {"pest.png", {70, 40}},
-            {"Nail_Cutter_animation1.png", {170, 440}}, {"Nail_Cutter_animation2.png", {170, 440}},
-            {"FRUIT(1).png", {60, 60}}, {"FRUIT(2).png", {60, 60}}, {"FRUIT(3).png", {60, 60}},
-            {"FRUIT(4).png", {60, 60}}, {"FRUIT(5).png", {60, 60}}, {"FRUIT(6).png", {60, 60}},
-            {"injection_part2.png", {44, 100}},
-        };
-        for (const auto& [name, wh] : sizes) image(name, wh.first, wh.second);
-        stage::FileUtils::setSearchPaths({dir_.string()});
-        stage::setLogQuiet(true);
-    }
-    void TearDown() override {
-        stage::setLogQuiet(false);
-        stage::FileUtils::setSearchPaths({});
-        EngineTest::TearDown();
-        std::filesystem::remove_all(dir_);
-    }
-
     // Shows the scene of the character (the test's parameter unless given).
     void open(const Character& who) {
-        ::selected_character = who.number;
-        stage::Director::instance().runWithScene(who.number == 1 ? CareView::scene() : ElpCareView::scene());
-        frames(1);
-        care = static_cast<CareScene*>(stage::Director::instance().getRunningScene()->getChildren().front());
+        selected_character = who.number;
+        show(who.number == 1 ? CareView::scene() : ElpCareView::scene());
+        care = layer<CareScene>();
+        ASSERT_NE(care, nullptr);
     }
     void open() { open(GetParam()); }
-
-    void image(const std::string& name, int w, int h) {
-        std::filesystem::path path = dir_ / name;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 120, 160, 200, 255));
-        IMG_SavePNG(s, path.string().c_str());
-        SDL_FreeSurface(s);
-    }
 
     // --- gestures -------------------------------------------------------------------
     void tapIcon(int tool) {
@@ -163,30 +112,23 @@ protected:
     }
 
     // --- what happened -------------------------------------------------------------
-    std::vector<Effect> effects(size_t from = 0) const {
-        std::vector<Effect> out;
+    size_t mark() const { return stage::Trace::captured().size(); }
+    // The effect events from trace line `from` on.
+    std::vector<screenstest::Event> effectsSince(size_t from) const {
+        std::vector<screenstest::Event> out;
         const auto& lines = stage::Trace::captured();
-        for (size_t i = from; i < lines.size(); ++i) {
-            const std::string& line = lines[i];
-            if (line.find(R"("ev":"effect")") == std::string::npos) continue;
-            Effect e;
-            e.op = field(line, "op");
-            e.file = field(line, "file");
-            e.loop = field(line, "loop") == "true";
-            std::string id = field(line, "id");
-            e.id = id.empty() ? 0 : static_cast<unsigned>(std::stoul(id));
-            out.push_back(e);
-        }
+        for (size_t i = from; i < lines.size(); ++i)
+            if (lines[i].find(R"("ev":"effect")") != std::string::npos) out.push_back({lines[i]});
         return out;
     }
-    size_t mark() const { return stage::Trace::captured().size(); }
     // Files of the looping effects started and not stopped.
     std::vector<std::string> loopsPlaying() const {
-        std::map<unsigned, std::string> live;
-        for (const Effect& e : effects()) {
-            if (e.op == "play" && e.loop) live[e.id] = e.file;
-            if (e.op == "stop") live.erase(e.id);
-            if (e.op == "stopAll") live.clear();
+        std::map<std::string, std::string> live;  // id -> file
+        for (const screenstest::Event& e : effectsSince(0)) {
+            std::string op = e.field("op");
+            if (op == "play" && e.field("loop") == "true") live[e.field("id")] = e.field("file");
+            if (op == "stop") live.erase(e.field("id"));
+            if (op == "stopAll") live.clear();
         }
         std::vector<std::string> out;
         for (const auto& [id, file] : live) out.push_back(file);
@@ -194,7 +136,7 @@ protected:
     }
     int plays(const std::string& file, size_t from = 0) const {
         int n = 0;
-        for (const Effect& e : effects(from)) n += e.op == "play" && e.file == file;
+        for (const screenstest::Event& e : effectsSince(from)) n += e.field("op") == "play" && e.field("file") == file;
         return n;
     }
     int stars() const { return care->starBursts; }
@@ -204,18 +146,6 @@ protected:
 
     CareScene* care = nullptr;
 
-private:
-    static std::string field(const std::string& line, const char* name) {
-        std::string key = std::string("\"") + name + "\":";
-        auto p = line.find(key);
-        if (p == std::string::npos) return {};
-        p += key.size();
-        auto e = line.find_first_of(",}", p);
-        std::string v = line.substr(p, e - p);
-        if (!v.empty() && v.front() == '"') v = v.substr(1, v.size() - 2);
-        return v;
-    }
-    std::filesystem::path dir_;
 };
 
 }  // namespace caretest

@@ -365,7 +365,8 @@ TEST_P(CareTasks, LeavingMidBrushStopsTheBrushingLoop) {
     stage::Director::instance().queueInput({stage::InputEvent::BackKey, 0, {}});
     frames(2);
     bool stopped = false;
-    for (const caretest::Effect& e : effects(from)) stopped |= e.op == "stop" && e.id == id;
+    for (const screenstest::Event& e : effectsSince(from))
+        stopped |= e.field("op") == "stop" && e.field("id") == std::to_string(id);
     EXPECT_TRUE(stopped);
 }
 
