@@ -70,6 +70,17 @@ protected:
         tap(s.x, s.y);
     }
     void closeList() { tap(kClose.x, kClose.y); }
+    // With the hat list open: a swipe that begins in a gap between two
+    // thumbnails (where the list's menu takes nothing) moves the hidden
+    // strip to page two.
+    void swipeHiddenStripToPageTwo() {
+        stage::Vec2 a = thumbnailAt(Category::Hat, 5), b = thumbnailAt(Category::Hat, 6);
+        float gap = (a.x + b.x) / 2;
+        down(gap, 60);
+        for (int i = 1; i <= 8; ++i) move(gap - 60.f * i, 60);
+        up(gap - 480, 60);
+        seconds(0.3);
+    }
 
     // The thumbnail of item n in the category's list.
     MoxButtonImage* thumbnail(Category c, int n) const {

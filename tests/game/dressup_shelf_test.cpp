@@ -152,13 +152,7 @@ TEST_F(DressUpTest, ATouchThatBeganOnAnIconAndEndsOffItOpensNothing) {
 TEST_F(DressUpTest, CloseBringsBackThePageTheStripStandsOn) {
     open(1);
     openList(Category::Hat);
-    // Swiped unseen to page two, in a gap between two thumbnails.
-    Vec2 a = thumbnailAt(Category::Hat, 5), b = thumbnailAt(Category::Hat, 6);
-    float gap = (a.x + b.x) / 2;
-    down(gap, 60);
-    for (int i = 1; i <= 8; ++i) move(gap - 60.f * i, 60);
-    up(gap - 480, 60);
-    seconds(0.3);
+    swipeHiddenStripToPageTwo();
     EXPECT_EQ(stripX(scene), -768);
     clearTrace();
     closeList();
@@ -209,12 +203,7 @@ TEST_F(DressUpTest, NoIconOpensWhileAListIsOpen) {
     openList(Category::Hat);
     // Swiped unseen to page two, then a tap where the shoes icon stands,
     // between two thumbnails.
-    Vec2 a = thumbnailAt(Category::Hat, 5), b = thumbnailAt(Category::Hat, 6);
-    float gap = (a.x + b.x) / 2;
-    down(gap, 60);
-    for (int i = 1; i <= 8; ++i) move(gap - 60.f * i, 60);
-    up(gap - 480, 60);
-    seconds(0.3);
+    swipeHiddenStripToPageTwo();
     ASSERT_EQ(scene->panelPage, Page::Two);
     float x = 0;
     for (int k = 1; k < 15 && x == 0; ++k) {

@@ -168,6 +168,9 @@ public:
     void touchesBegan(const stage::TouchSet& touches) override;
     void touchesMoved(const stage::TouchSet& touches) override;
     void touchesEnded(const stage::TouchSet& touches) override;
+    // A gesture the platform cancels ends as if the finger were lifted: the
+    // eyes rest and a dragged strip snaps to its page.
+    void touchesCancelled(const stage::TouchSet& touches) override { touchesEnded(touches); }
 
     // The category's flight, and its show callback.
     static const dressup::Flight& flightOf(Category c);
