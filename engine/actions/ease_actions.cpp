@@ -138,69 +138,69 @@ T* cloneInner(const ActionInterval* inner) {
 // same shape, and in-out curves stay as they are.
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-    auto* e = new EaseIn;
+    auto e = make<EaseIn>();
     e->rate_ = rate;
-    return wrap(e, action);
+    return wrap(std::move(e), action);
 }
 EaseIn* EaseIn::clone() const { return create(cloneInner<ActionInterval>(inner_.get()), rate_); }
 ActionEase* EaseIn::reverse() const { return EaseOut::create(reversedInner(), rate_); }
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    auto* e = new EaseOut;
+    auto e = make<EaseOut>();
     e->rate_ = rate;
-    return wrap(e, action);
+    return wrap(std::move(e), action);
 }
 EaseOut* EaseOut::clone() const { return create(cloneInner<ActionInterval>(inner_.get()), rate_); }
 ActionEase* EaseOut::reverse() const { return EaseIn::create(reversedInner(), rate_); }
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
-    auto* e = new EaseInOut;
+    auto e = make<EaseInOut>();
     e->rate_ = rate;
-    return wrap(e, action);
+    return wrap(std::move(e), action);
 }
 EaseInOut* EaseInOut::clone() const { return create(cloneInner<ActionInterval>(inner_.get()), rate_); }
 ActionEase* EaseInOut::reverse() const { return EaseInOut::create(reversedInner(), rate_); }
 
 EaseElastic* EaseElastic::create(ActionInterval* action, float period) {
-    auto* e = new EaseElastic;
+    auto e = make<EaseElastic>();
     e->period_ = period;
-    return wrap(e, action);
+    return wrap(std::move(e), action);
 }
 EaseElastic* EaseElastic::clone() const { return create(cloneInner<ActionInterval>(inner_.get()), period_); }
 ActionEase* EaseElastic::reverse() const { return EaseElastic::create(reversedInner(), period_); }
 
 EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
-    auto* e = new EaseElasticIn;
+    auto e = make<EaseElasticIn>();
     e->period_ = period;
-    return wrap(e, action);
+    return wrap(std::move(e), action);
 }
 EaseElasticIn* EaseElasticIn::clone() const { return create(cloneInner<ActionInterval>(inner_.get()), period_); }
 ActionEase* EaseElasticIn::reverse() const { return EaseElasticOut::create(reversedInner(), period_); }
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
-    auto* e = new EaseElasticOut;
+    auto e = make<EaseElasticOut>();
     e->period_ = period;
-    return wrap(e, action);
+    return wrap(std::move(e), action);
 }
 EaseElasticOut* EaseElasticOut::clone() const { return create(cloneInner<ActionInterval>(inner_.get()), period_); }
 ActionEase* EaseElasticOut::reverse() const { return EaseElasticIn::create(reversedInner(), period_); }
 
 EaseElasticInOut* EaseElasticInOut::create(ActionInterval* action, float period) {
-    auto* e = new EaseElasticInOut;
+    auto e = make<EaseElasticInOut>();
     e->period_ = period;
-    return wrap(e, action);
+    return wrap(std::move(e), action);
 }
 EaseElasticInOut* EaseElasticInOut::clone() const {
     return create(cloneInner<ActionInterval>(inner_.get()), period_);
 }
 ActionEase* EaseElasticInOut::reverse() const { return EaseElasticInOut::create(reversedInner(), period_); }
 
-EaseBounce* EaseBounce::create(ActionInterval* action) { return wrap(new EaseBounce, action); }
+EaseBounce* EaseBounce::create(ActionInterval* action) { return wrap(make<EaseBounce>(), action); }
 EaseBounce* EaseBounce::clone() const { return create(cloneInner<ActionInterval>(inner_.get())); }
 ActionEase* EaseBounce::reverse() const { return EaseBounce::create(reversedInner()); }
 
 #define STAGE_FIXED_EASE_IMPL(Name, Reverse)                                                           \
-    Name* Name::create(ActionInterval* action) { return wrap(new Name, action); }                      \
+    Name* Name::create(ActionInterval* action) { return wrap(make<Name>(), action); }                 \
     Name* Name::clone() const { return create(cloneInner<ActionInterval>(inner_.get())); }             \
     ActionEase* Name::reverse() const { return Reverse::create(reversedInner()); }
 

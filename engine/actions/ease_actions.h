@@ -48,15 +48,11 @@ protected:
     virtual float curve(float t) const = 0;
     // Takes `inner` (null gives null) and hands the wrapper to the pool.
     template <class T>
-    static T* wrap(T* wrapper, ActionInterval* inner) {
-        if (!inner) {
-            wrapper->release();
-            return nullptr;
-        }
+    static T* wrap(RefPtr<T> wrapper, ActionInterval* inner) {
+        if (!inner) return nullptr;
         wrapper->inner_ = inner;
         wrapper->initWithDuration(inner->getDuration());
-        wrapper->autorelease();
-        return wrapper;
+        return wrapper.handToPool();
     }
     // The inner action's reverse as a timed action, or null.
     ActionInterval* reversedInner() const;

@@ -5,6 +5,7 @@
 // is retained by the action manager, and so on.
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace stage {
@@ -37,12 +38,20 @@ public:
     static std::size_t pending();
 };
 
-// An owning handle for engine objects kept in containers of the engine itself.
+// The tag of RefPtr's adopting constructor.
+struct AdoptRef {};
+inline constexpr AdoptRef adoptRef{};
+
+// An owning handle on an engine object: it holds one reference, and drops it
+// when it goes.
 template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT: implicit on purpose
+    // Takes over a reference the caller owns (a new object's first one)
+    // instead of adding one.
+    RefPtr(T* p, AdoptRef) : p_(p) {}
     RefPtr(const RefPtr& o) : p_(o.p_) { if (p_) p_->retain(); }
     RefPtr(RefPtr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
     ~RefPtr() { if (p_) p_->release(); }
@@ -54,22 +63,31 @@ public:
     bool operator==(const RefPtr& o) const { return p_ == o.p_; }
     bool operator==(const T* o) const { return p_ == o; }
     void reset() { if (p_) p_->release(); p_ = nullptr; }
+    // Hands the held reference to the autorelease pool, which drops it at
+    // the end of the frame, and returns the object; the handle is empty.
+    T* handToPool() {
+        T* p = std::exchange(p_, nullptr);
+        if (p) p->autorelease();
+        return p;
+    }
 
 private:
     T* p_ = nullptr;
 };
 
+// A new object in a handle that holds its first reference.
+template <class T, class... Args>
+RefPtr<T> make(Args&&... args) {
+    return RefPtr<T>(new T(std::forward<Args>(args)...), adoptRef);
+}
+
 // Creates an autoreleased object: new T(args), init(), autorelease; null when
 // init() fails.
 template <class T, class... Args>
 T* makeAutoreleased(Args&&... args) {
-    T* obj = new T(static_cast<Args&&>(args)...);
-    if (!obj->init()) {
-        obj->release();
-        return nullptr;
-    }
-    obj->autorelease();
-    return obj;
+    RefPtr<T> obj = make<T>(std::forward<Args>(args)...);
+    if (!obj->init()) return nullptr;
+    return obj.handToPool();
 }
 
 }  // namespace stage

@@ -261,8 +261,7 @@ void Director::dispatchInput() {
         switch (e.kind) {
             case InputEvent::TouchBegan:
                 if (it != touches_.end()) touches_.erase(it);  // a lost end: start afresh
-                touch = RefPtr<Touch>(new Touch(e.id));
-                touch->release();  // RefPtr holds the only reference
+                touch = make<Touch>(e.id);
                 touch->setTouchInfo(point, e.pixel, true);
                 touches_.push_back(touch);
                 phase = TouchPhase::Began;

@@ -67,13 +67,9 @@ LayerColor* LayerColor::create(const Color4B& color) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* l = new LayerColor();
-    if (!l->initWithColor(color, width, height)) {
-        l->release();
-        return nullptr;
-    }
-    l->autorelease();
-    return l;
+    auto l = make<LayerColor>();
+    if (!l->initWithColor(color, width, height)) return nullptr;
+    return l.handToPool();
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {

@@ -35,13 +35,9 @@ Rect MenuItem::rect() const {
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target,
                                        SEL_MenuHandler selector) {
-    auto* item = new MenuItemSprite();
-    if (!item->initWithNormalSprite(normal, selected, disabled, target, selector)) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    auto item = make<MenuItemSprite>();
+    if (!item->initWithNormalSprite(normal, selected, disabled, target, selector)) return nullptr;
+    return item.handToPool();
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Ref* target,
@@ -142,13 +138,9 @@ void MenuItemSprite::setColor(const Color3B& c) {
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, Ref* target, SEL_MenuHandler selector) {
-    auto* item = new MenuItemImage();
-    if (!item->initWithNormalImage(normal, selected, disabled, target, selector)) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    auto item = make<MenuItemImage>();
+    if (!item->initWithNormalImage(normal, selected, disabled, target, selector)) return nullptr;
+    return item.handToPool();
 }
 
 bool MenuItemImage::initWithNormalImage(const std::string& normal, const std::string& selected,
@@ -164,13 +156,9 @@ bool MenuItemImage::initWithNormalImage(const std::string& normal, const std::st
 Menu* Menu::create() { return createWithArray({}); }
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
-    auto* m = new Menu();
-    if (!m->initWithArray(items)) {
-        m->release();
-        return nullptr;
-    }
-    m->autorelease();
-    return m;
+    auto m = make<Menu>();
+    if (!m->initWithArray(items)) return nullptr;
+    return m.handToPool();
 }
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {

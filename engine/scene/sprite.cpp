@@ -89,13 +89,9 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     if (!frame) return nullptr;
-    auto* s = new Sprite();
-    if (!s->initWithSpriteFrame(frame)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    auto s = make<Sprite>();
+    if (!s->initWithSpriteFrame(frame)) return nullptr;
+    return s.handToPool();
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {

@@ -22,14 +22,10 @@ namespace stage {
 class ShapedTransition : public TransitionScene {
 public:
     template <class T>
-    static T* make(T* transition, float duration, Scene* scene) {
-        if (!transition->initWithDuration(duration, scene)) {
-            transition->release();
-            return nullptr;
-        }
-        static_cast<ShapedTransition*>(transition)->prepare();
-        transition->autorelease();
-        return transition;
+    static T* make(RefPtr<T> transition, float duration, Scene* scene) {
+        if (!transition->initWithDuration(duration, scene)) return nullptr;
+        static_cast<ShapedTransition*>(transition.get())->prepare();
+        return transition.handToPool();
     }
 
 protected:
@@ -55,7 +51,7 @@ protected:
 #define STAGE_TRANSITION_NAME(Name)                                     \
     const char* kind() const override { return #Name; }                 \
     const char* transitionName() const override { return #Name; }       \
-    static Name* create(float duration, Scene* scene) { return make(new Name(), duration, scene); }
+    static Name* create(float duration, Scene* scene) { return make(RefPtr<Name>(new Name(), adoptRef), duration, scene); }
 
 // The incoming scene fades in over the outgoing one.
 class TransitionCrossFade : public ShapedTransition {

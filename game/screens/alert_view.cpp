@@ -14,13 +14,9 @@ constexpr float kTitleMargin = 78.f;
 AlertView* AlertView::create(const std::string& title, const std::string& message, const std::string& button1Text,
                              const std::string& button2Text, stage::Ref* target, stage::SEL_CallFuncO callback1,
                              stage::SEL_CallFuncO callback2) {
-    auto* alert = new AlertView();
-    if (!alert->initWithTitle(title, message, button1Text, button2Text, target, callback1, callback2)) {
-        alert->release();
-        return nullptr;
-    }
-    alert->autorelease();
-    return alert;
+    auto alert = stage::make<AlertView>();
+    if (!alert->initWithTitle(title, message, button1Text, button2Text, target, callback1, callback2)) return nullptr;
+    return alert.handToPool();
 }
 
 bool AlertView::initWithTitle(const std::string& title, const std::string& message,

@@ -12,13 +12,9 @@ inline constexpr const char* kSelectSound = "Object Select.m4a";
 // A new layer of class L, initialised and autoreleased; null if init fails.
 template <class L>
 L* createLayer() {
-    auto* layer = new L();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    auto layer = stage::make<L>();
+    if (!layer->init()) return nullptr;
+    return layer.handToPool();
 }
 
 // A new scene holding a new layer of class L.

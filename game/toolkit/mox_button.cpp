@@ -8,13 +8,9 @@
 MoxButtonImage* MoxButtonImage::imageAdd(const std::string& normal, const std::string& selected,
                                          const std::string& disabled, stage::Ref* target,
                                          stage::SEL_MenuHandler callback) {
-    auto* item = new MoxButtonImage();
-    if (!item->initWithNormalImage(normal, selected, disabled, target, callback)) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    auto item = stage::make<MoxButtonImage>();
+    if (!item->initWithNormalImage(normal, selected, disabled, target, callback)) return nullptr;
+    return item.handToPool();
 }
 
 MoxButtonImage* MoxButtonImage::imageAdd(const std::string& normal, const std::string& selected, stage::Ref* target,

@@ -62,12 +62,8 @@ protected:
     // be initialised.
     template <class M>
     static M* make(const std::vector<stage::MenuItem*>& items) {
-        auto* menu = new M();
-        if (!menu->initWithArray(items)) {
-            menu->release();
-            return nullptr;
-        }
-        menu->autorelease();
-        return menu;
+        auto menu = stage::make<M>();
+        if (!menu->initWithArray(items)) return nullptr;
+        return menu.handToPool();
     }
 };

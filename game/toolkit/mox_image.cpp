@@ -24,13 +24,9 @@ MoxImage* MoxImage::imageAdd(const std::string& file) {
 
 MoxImage* MoxImage::imageAddWithSpriteFrame(stage::SpriteFrame* frame) {
     if (!frame) return nullptr;
-    auto* image = new MoxImage();
-    if (!image->initWithSpriteFrame(frame)) {
-        image->release();
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
+    auto image = stage::make<MoxImage>();
+    if (!image->initWithSpriteFrame(frame)) return nullptr;
+    return image.handToPool();
 }
 
 MoxImage* MoxImage::imageAddWithSpriteFrameName(const std::string& name) {

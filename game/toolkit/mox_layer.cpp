@@ -3,13 +3,10 @@
 #include "engine/director/director.h"
 
 MoxLayer* MoxLayer::layerAdd(stage::Node* parent, int r, int g, int b, int a, float width, float height) {
-    auto* layer = new MoxLayer();
+    auto made = stage::make<MoxLayer>();
     stage::Color4B color{moxLowByte(r), moxLowByte(g), moxLowByte(b), moxLowByte(a)};
-    if (!layer->initWithColor(color, width, height)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
+    if (!made->initWithColor(color, width, height)) return nullptr;
+    MoxLayer* layer = made.handToPool();
     layer->setPosition(0, 0);
     if (parent) parent->addChild(layer);
     return layer;

@@ -133,16 +133,17 @@ TEST_F(LabelTest, RendersOncePerChange) {
     Layer* layer = runScene();
     Label* l = Label::create("Score", kFont, 20);
     layer->addChild(l);
-    Texture2D* first = l->getTexture();
+    // Held, so that a new texture cannot be made at the old one's address.
+    RefPtr<Texture2D> first = l->getTexture();
     frames(3);
     l->setString("Score");
     l->setColor({255, 0, 0});
-    EXPECT_EQ(l->getTexture(), first);
+    EXPECT_EQ(l->getTexture(), first.get());
     frames(1);
     ASSERT_EQ(renderer->draws.size(), 1u);
     EXPECT_EQ(renderer->draws[0].first.color, (Color4B{255, 0, 0, 255}));
     l->setString("Scores");
-    EXPECT_NE(l->getTexture(), first);
+    EXPECT_NE(l->getTexture(), first.get());
 }
 
 TEST_F(LabelTest, MissingFontIsReportedOnceAndFallsBack) {
