@@ -1,7 +1,11 @@
 #pragma once
-// A running Rhino bath for scenario tests. The images the hit tests use are
-// small PNGs of known sizes made in a temporary directory, so the tests do
-// not depend on the art; everything else is missing and shows blank.
+// A running bath for scenario tests, with either character. The images the
+// hit tests use are small PNGs of known sizes made in a temporary
+// directory, so the tests do not depend on the art; everything else is
+// missing and shows blank.
+//
+// Who is the table of what a child sees or hears differently in the two
+// characters' baths: a scenario written against it runs for both.
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -13,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/file_utils.h"
@@ -23,9 +28,57 @@
 #include "engine/fixture.h"
 #include "engine/scene/particle_system.h"
 #include "game/activities/bath/bath_view.h"
+#include "game/activities/bath/elp_bath_view.h"
 #include "game/app/globals.h"
+#include "game/screens/activity_chrome.h"
 
 namespace bathtest {
+
+using stage::Vec2;
+
+struct Who {
+    int character;
+    const char* name;
+    // Faces: on arrival, under the shower, after it, while soaping, after
+    // soaping without lather left.
+    const char* faceArrival;
+    const char* faceShowering;
+    const char* faceRinsed;
+    const char* faceSoaping;
+    const char* faceSoapedDry;
+    // Eyes: where the eyeballs rest; the eyelids open and shut.
+    Vec2 leftEyeRest, rightEyeRest;
+    const char* lidsOpen;
+    const char* lidsShut;
+    // Where the body lather lies under the soap's rub: two rows.
+    float latherRowY1, latherRowY2, latherLeftX;
+    Vec2 lastBodyLather, sixthHeadLather;
+    bool hasDirt;
+    // Shampoo: the bottle's pour pose and where the drops fall; two points
+    // of the rub over the drops, each on a head lather sprite.
+    Vec2 shampooPose, dropsAt;
+    Vec2 rub1, rub2;
+    int rub1Lather, rub2Lather;
+    // A dryer held here blows on the hair.
+    Vec2 blowAt;
+    // The hair layer.
+    float hairRotation;
+    int hairZ;
+    const char* tapLoop;
+    // The whale dropped over the tub right of the sound's zone lands here.
+    Vec2 whaleOffZone;
+};
+
+inline const Who kRhino{1, "Rhino", "SAD_FACE.png", "SMILE_FACE.png", "NORMAL_FACE.png",
+                        "NORMAL-MOUTH-CLOSE_FACE.png", "SAD_FACE.png", {340, 580}, {405, 590}, "EYE1.png",
+                        "EYE5.png", 420, 380, 300, {500, 140}, {290, 640}, true, {450, 640}, {350, 615},
+                        {370, 630}, {330, 650}, 8, 2, {400, 650}, -10, 1, "Shower.mp3", {530, 300}};
+inline const Who kElephant{2, "Elephant", "Elp_Normal_dressup.png", "Elp_Happy_dressup.png",
+                           "Elp_Normal_dressup.png", "Elp_Normal_dressup.png", "Elp_Normal_dressup.png",
+                           {345, 585}, {430, 585}, "elp_eye-1_select_screen.png", "elp_eye-6_select_screen.png",
+                           400, 360, 285, {485, 120}, {290, 660}, false, {460, 650}, {360, 625},
+                           {370, 660}, {330, 665}, 8, 2, {400, 700}, 0, 0, "Shower.m4a", {300, 300}};
+inline const Who* const kBoth[] = {&kRhino, &kElephant};
 
 // One effect event of the trace.
 struct Effect {
@@ -35,7 +88,8 @@ struct Effect {
 };
 
 // One step of a scripted gesture: 'd' down, 'm' move, 'u' up, 't' tap at
-// (x, y); 'w' waits x seconds; 'p' swipes the shelf on to page x.
+// (x, y); 'w' waits x seconds; 'p' swipes the shelf on to page x; 'r'
+// touches the shampoo drops and rubs on (the touch stays down).
 struct Step {
     char op;
     float x = 0, y = 0;
@@ -44,6 +98,9 @@ using Steps = std::vector<Step>;
 
 class BathTest : public stagetest::EngineTest {
 protected:
+    // The character of the bath under test; the Rhino unless a suite says.
+    virtual const Who& who() const { return kRhino; }
+
     void run(const Steps& steps) {
         for (const Step& s : steps) {
             switch (s.op) {
@@ -53,6 +110,7 @@ protected:
             case 't': tap(s.x, s.y); break;
             case 'w': seconds(s.x); break;
             case 'p': toPage(static_cast<int>(s.x)); break;
+            case 'r': rubOn(); break;
             default: ADD_FAILURE() << "unknown step " << s.op;
             }
         }
@@ -74,9 +132,9 @@ protected:
         for (const auto& [name, wh] : sizes) image(name, wh.first, wh.second);
         stage::FileUtils::setSearchPaths({dir_.string()});
         stage::setLogQuiet(true);
-        stage::Director::instance().runWithScene(BathView::scene());
+        stage::Director::instance().runWithScene(splishmoor::activityScene(who().character, splishmoor::kBathPhase));
         frames(1);
-        bath = static_cast<BathView*>(stage::Director::instance().getRunningScene()->getChildren().front());
+        bath = static_cast<BathScene*>(stage::Director::instance().getRunningScene()->getChildren().front());
     }
     void TearDown() override {
         writeTrace();
@@ -182,12 +240,13 @@ protected:
     // The soap from the shelf rubbed over two rows of the lather grid, then
     // put back.
     void soapBody() {
+        const Who& w = who();
         down(150, 60);
         move(150, 200);
-        move(300, 420);
-        for (float y : {420.f, 380.f})
-            for (float x = 300; x <= 500; x += 50) move(x, y);
-        up(500, 380);
+        move(w.latherLeftX, w.latherRowY1);
+        for (float y : {w.latherRowY1, w.latherRowY2})
+            for (float x = w.latherLeftX; x <= w.latherLeftX + 200; x += 50) move(x, y);
+        up(w.latherLeftX + 200, w.latherRowY2);
     }
     // The shower head grabbed and held over the body for s seconds.
     void showerOverBody(double s) {
@@ -195,6 +254,18 @@ protected:
         move(400, 480);
         seconds(s);
         up(400, 480);
+    }
+    // The shampoo drops touched and rubbed over two head lather sprites,
+    // the finger still down; then lifted.
+    void rubOn() {
+        const Who& w = who();
+        down(w.rub1.x, w.rub1.y);
+        move(w.rub1.x, w.rub1.y);
+        move(w.rub2.x, w.rub2.y);
+    }
+    void rubDrops() {
+        rubOn();
+        up(who().rub2.x, who().rub2.y);
     }
     // The shampoo bottle brought over the head: the pour pose.
     void pourShampoo() {
@@ -204,7 +275,7 @@ protected:
         up(400, 600);
     }
 
-    BathView* bath = nullptr;
+    BathScene* bath = nullptr;
 
 private:
     static std::string field(const std::string& line, const char* name) {
@@ -219,5 +290,48 @@ private:
     }
     std::filesystem::path dir_;
 };
+
+// A suite that runs for both characters; with settle, on the shelf slid in.
+template <bool Settle = true>
+class BathBothOf : public BathTest, public ::testing::WithParamInterface<const Who*> {
+protected:
+    const Who& who() const override { return *GetParam(); }
+    void SetUp() override {
+        BathTest::SetUp();
+        if (Settle) settle();
+    }
+};
+using BathBoth = BathBothOf<true>;
+
+// A table of cases that runs for both characters, on the shelf slid in
+// unless Settle is false.
+template <class Case, bool Settle = true>
+class BathCases : public BathTest, public ::testing::WithParamInterface<std::tuple<const Who*, Case>> {
+protected:
+    const Who& who() const override { return *std::get<0>(this->GetParam()); }
+    const Case& kase() const { return std::get<1>(this->GetParam()); }
+    void SetUp() override {
+        BathTest::SetUp();
+        if (Settle) settle();
+    }
+};
+
+inline std::string whoName(const ::testing::TestParamInfo<const Who*>& info) { return info.param->name; }
+
+// "Rhino_<case name>", for cases with a name; "Rhino_3" for those without.
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<std::tuple<const Who*, Case>>& info) {
+    std::string who = std::get<0>(info.param)->name;
+    if constexpr (requires { std::get<1>(info.param).name; })
+        return who + "_" + std::get<1>(info.param).name;
+    else
+        return who + "_" + std::to_string(info.index);
+}
+
+#define BATH_FOR_BOTH(suite) INSTANTIATE_TEST_SUITE_P(Characters, suite, ::testing::ValuesIn(::bathtest::kBoth), ::bathtest::whoName)
+#define BATH_CASES_FOR_BOTH(suite, ...)                                                                     \
+    INSTANTIATE_TEST_SUITE_P(Characters, suite,                                                            \
+                             ::testing::Combine(::testing::ValuesIn(::bathtest::kBoth), ::testing::Values(__VA_ARGS__)), \
+                             (::bathtest::caseName<std::tuple_element_t<1, suite::ParamType>>))
 
 }  // namespace bathtest

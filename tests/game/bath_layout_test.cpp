@@ -1,5 +1,5 @@
-// The bath's tree: what is drawn over what, the parked nodes, and the
-// shower spray's file by window size.
+// The bath's tree, for both characters: what is drawn over what, the parked
+// nodes; and the shower spray's file by window size.
 #include <algorithm>
 
 #include "bath_fixture.h"
@@ -8,12 +8,15 @@ using bathtest::BathTest;
 
 namespace {
 
+class BathLayout : public bathtest::BathBothOf<false> {};
+BATH_FOR_BOTH(BathLayout);
+
 int drawIndex(stage::Node* parent, stage::Node* child) {
     const auto& c = parent->getChildren();
     return static_cast<int>(std::find(c.begin(), c.end(), child) - c.begin());
 }
 
-TEST_F(BathTest, TheCharacterStandsBetweenTheTubHalvesUnderTheShelfAndTheHand) {
+TEST_P(BathLayout, TheCharacterStandsBetweenTheTubHalvesUnderTheShelfAndTheHand) {
     stage::Node* background = bath->getChildren().front();
     EXPECT_EQ(background->describeFile(), "Phase1_BG.png");
     std::vector<stage::Node*> bottomToTop = {background,       bath->tubBack,    bath->bodyLayer,
@@ -26,21 +29,26 @@ TEST_F(BathTest, TheCharacterStandsBetweenTheTubHalvesUnderTheShelfAndTheHand) {
     // Inside the breathing layer: body, face, eyes; the drops over the head.
     EXPECT_EQ(bath->body[0]->getParent(), bath->limbLayer);
     EXPECT_EQ(bath->shampooDrops->getZOrder(), 7);
-    EXPECT_EQ(bath->hairLayer->getZOrder(), 1);
-    EXPECT_EQ(bath->hairLayer->getRotation(), -10);
+    EXPECT_EQ(bath->hairLayer->getZOrder(), who().hairZ);
+    EXPECT_EQ(bath->hairLayer->getRotation(), who().hairRotation);
+    // The face and eyes lie over the hair, or the hair over them.
+    bool hairUnder = drawIndex(bath->headLayer, bath->hairLayer) < drawIndex(bath->headLayer, bath->face());
+    EXPECT_EQ(hairUnder, who().hairZ == 0);
 }
 
-TEST_F(BathTest, StartsWithTheLatherHiddenTheToysParkedAndTheShelfSliding) {
+TEST_P(BathLayout, StartsWithTheLatherHiddenTheToysParkedAndTheShelfSliding) {
     EXPECT_EQ(visibleLather(), 0);
     // Lather 4 to 9 lie on the places of 1 to 3.
     for (int k = 4; k <= 9; ++k)
         EXPECT_EQ(bath->bodyLather(k)->getPosition(), bath->bodyLather((k - 1) % 3 + 1)->getPosition()) << k;
-    EXPECT_EQ(bath->bodyLather(60)->getPosition(), stage::Vec2(500, 140));
-    EXPECT_EQ(bath->headLather(6)->getPosition(), stage::Vec2(290, 640));
+    EXPECT_EQ(bath->bodyLather(60)->getPosition(), who().lastBodyLather);
+    EXPECT_EQ(bath->headLather(6)->getPosition(), who().sixthHeadLather);
     EXPECT_EQ(bath->toy(2)->getPositionX(), 460000);
     EXPECT_EQ(bath->toy(3)->getPositionX(), 4000000);
     EXPECT_FALSE(bath->toy(1)->isVisible());
-    EXPECT_EQ(bath->face()->describeFile(), "SAD_FACE.png");
+    EXPECT_EQ(bath->face()->describeFile(), who().faceArrival);
+    EXPECT_EQ(bath->eyeBlink()->describeFile(), who().lidsOpen);
+    EXPECT_EQ(bath->dirtMask != nullptr, who().hasDirt);
     EXPECT_GT(bath->shelfStrip->getPositionX(), -1536);
     EXPECT_LT(bath->shelfStrip->getPositionX(), 0);
     EXPECT_EQ(bath->shelfPage, 1);

@@ -1,6 +1,6 @@
-// The bath's touch routing: the shelf's swipe, snapping and slide-in, the
-// shower's corner, the eye touch, the pouring tools' return timers and the
-// loops that end with the scene.
+// The bath's touch routing, for both characters: the shelf's swipe,
+// snapping and slide-in, the shower's corner, the eye touch, the pouring
+// tools' return timers and the loops that end with the scene.
 #include "bath_fixture.h"
 #include "game/toolkit/mox_sound.h"
 
@@ -10,13 +10,8 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-class BathShelf : public BathTest {
-protected:
-    void SetUp() override {
-        BathTest::SetUp();
-        settle();
-    }
-};
+class BathShelf : public bathtest::BathBoth {};
+BATH_FOR_BOTH(BathShelf);
 
 // A release snaps the strip by one page at most; the thresholds depend on
 // the direction of the drag.
@@ -27,10 +22,10 @@ struct SnapCase {
     int endPage;
 };
 
-class BathSnapping : public BathShelf, public ::testing::WithParamInterface<SnapCase> {};
+class BathSnapping : public bathtest::BathCases<SnapCase> {};
 
 TEST_P(BathSnapping, SnapsToTheTablePage) {
-    const SnapCase& c = GetParam();
+    const SnapCase& c = kase();
     toPage(c.page);
     ASSERT_EQ(bath->shelfStrip->getPositionX(), -768.f * (c.page - 1));
     // Start where no tool lies on any page.
@@ -43,14 +38,12 @@ TEST_P(BathSnapping, SnapsToTheTablePage) {
     EXPECT_EQ(bath->toolHeld, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, BathSnapping,
-                         ::testing::Values(SnapCase{1, -249, 0, 1}, SnapCase{1, -250, -768, 2},
-                                           SnapCase{1, -700, -768, 2}, SnapCase{1, 200, 0, 1},
-                                           SnapCase{2, 248, -768, 2}, SnapCase{2, 249, 0, 1},
-                                           SnapCase{2, -251, -768, 2}, SnapCase{2, -252, -1536, 3},
-                                           SnapCase{3, 249, -1536, 3}, SnapCase{3, 250, -768, 2}));
+BATH_CASES_FOR_BOTH(BathSnapping, SnapCase{1, -249, 0, 1}, SnapCase{1, -250, -768, 2}, SnapCase{1, -700, -768, 2},
+                    SnapCase{1, 200, 0, 1}, SnapCase{2, 248, -768, 2}, SnapCase{2, 249, 0, 1},
+                    SnapCase{2, -251, -768, 2}, SnapCase{2, -252, -1536, 3}, SnapCase{3, 249, -1536, 3},
+                    SnapCase{3, 250, -768, 2});
 
-TEST_F(BathShelf, ATapOnTheShelfSnapsBackToItsPage) {
+TEST_P(BathShelf, ATapOnTheShelfSnapsBackToItsPage) {
     toPage(2);
     tap(520, 150);
     seconds(0.3);
@@ -58,7 +51,7 @@ TEST_F(BathShelf, ATapOnTheShelfSnapsBackToItsPage) {
     EXPECT_EQ(bath->shelfPage, 2);
 }
 
-TEST_F(BathShelf, ASwipeDropsThePickedTool) {
+TEST_P(BathShelf, ASwipeDropsThePickedTool) {
     down(150, 60);
     ASSERT_EQ(bath->selectedTool, bath::Tool::Soap);
     move(180, 50);
@@ -74,7 +67,7 @@ TEST_F(BathShelf, ASwipeDropsThePickedTool) {
     EXPECT_EQ(visibleLather(), 0);
 }
 
-TEST_F(BathShelf, APickedToolFollowsOnlyAboveTheBand) {
+TEST_P(BathShelf, APickedToolFollowsOnlyAboveTheBand) {
     down(150, 60);
     move(155, 90);
     EXPECT_EQ(bath->soap->getPosition(), stage::Vec2(150, 60));
@@ -92,10 +85,10 @@ struct SlideCase {
     int page;
 };
 
-class BathSlideIn : public BathTest, public ::testing::WithParamInterface<SlideCase> {};
+class BathSlideIn : public bathtest::BathCases<SlideCase, false> {};
 
 TEST_P(BathSlideIn, ATouchStopsItAndTheReleaseSnapsByPageOne) {
-    const SlideCase& c = GetParam();
+    const SlideCase& c = kase();
     seconds(c.after);
     float stopped = bath->shelfStrip->getPositionX();
     ASSERT_LT(stopped, 0);
@@ -108,11 +101,10 @@ TEST_P(BathSlideIn, ATouchStopsItAndTheReleaseSnapsByPageOne) {
     EXPECT_EQ(bath->shelfPage, c.page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, BathSlideIn,
-                         ::testing::Values(SlideCase{0.3, -768, 2}, SlideCase{1.0, -768, 2}, SlideCase{1.9, 0, 1}));
+BATH_CASES_FOR_BOTH(BathSlideIn, SlideCase{0.3, -768, 2}, SlideCase{1.0, -768, 2}, SlideCase{1.9, 0, 1});
 
 // The corner of the next button never grabs the shower head.
-TEST_F(BathShelf, TheShowerIsGrabbedOutsideTheNextButtonCorner) {
+TEST_P(BathShelf, TheShowerIsGrabbedOutsideTheNextButtonCorner) {
     struct Case {
         float x, y;
         int grabbed;
@@ -129,21 +121,21 @@ TEST_F(BathShelf, TheShowerIsGrabbedOutsideTheNextButtonCorner) {
 
 // Touching the eyes shuts them and freezes the scene's own timers (here the
 // tub filling) until the finger lifts; the children's actions go on.
-TEST_F(BathShelf, TheEyeTouchFreezesTheScenesTimers) {
+TEST_P(BathShelf, TheEyeTouchFreezesTheScenesTimers) {
     tap(157, 212);
     down(380, 580);
-    EXPECT_EQ(bath->eyeBlink()->describeFile(), "EYE5.png");
+    EXPECT_EQ(bath->eyeBlink()->describeFile(), who().lidsShut);
     float scale = bath->bodyLayer->getScaleX();
     seconds(1);
     EXPECT_NE(bath->bodyLayer->getScaleX(), scale) << "breathing goes on";
     seconds(3);
     EXPECT_EQ(bath->tubFilled, 0);
     move(200, 800);
-    EXPECT_EQ(bath->eyeBlink()->describeFile(), "EYE1.png") << "outside the eye area the eyes open";
+    EXPECT_EQ(bath->eyeBlink()->describeFile(), who().lidsOpen) << "outside the eye area the eyes open";
     move(380, 600);
-    EXPECT_EQ(bath->eyeBlink()->describeFile(), "EYE5.png");
+    EXPECT_EQ(bath->eyeBlink()->describeFile(), who().lidsShut);
     up(380, 600);
-    EXPECT_EQ(bath->eyeBlink()->describeFile(), "EYE1.png");
+    EXPECT_EQ(bath->eyeBlink()->describeFile(), who().lidsOpen);
     seconds(2.8);
     EXPECT_EQ(bath->tubFilled, 0);
     seconds(0.3);
@@ -152,24 +144,25 @@ TEST_F(BathShelf, TheEyeTouchFreezesTheScenesTimers) {
 
 // A gesture the platform cancels (a phone call, say) ends like a lifted
 // finger: the timers the eye touch froze run again.
-TEST_F(BathShelf, ACancelledEyeTouchUnfreezesTheTimers) {
+TEST_P(BathShelf, ACancelledEyeTouchUnfreezesTheTimers) {
     tap(157, 212);
     down(380, 580);
     seconds(1);
     touch(stage::InputEvent::TouchCancelled, 380, 580);
-    EXPECT_EQ(bath->eyeBlink()->describeFile(), "EYE1.png");
+    EXPECT_EQ(bath->eyeBlink()->describeFile(), who().lidsOpen);
     seconds(3.2);
     EXPECT_EQ(bath->tubFilled, 1);
 }
 
-TEST_F(BathShelf, TheEyesFollowTheFingerAndReturnToRest) {
+TEST_P(BathShelf, TheEyesFollowTheFingerAndReturnToRest) {
+    const bathtest::Who& w = who();
     down(100, 300);
     move(740, 980);
-    EXPECT_NEAR(bath->rig.leftEyeball()->getPositionX(), 340 + 0.03f * 400, 1e-3);
-    EXPECT_NEAR(bath->rig.rightEyeball()->getPositionY(), 590 + 0.03f * 390, 1e-3);
+    EXPECT_NEAR(bath->rig.leftEyeball()->getPositionX(), w.leftEyeRest.x + 0.03f * (740 - w.leftEyeRest.x), 1e-3);
+    EXPECT_NEAR(bath->rig.rightEyeball()->getPositionY(), w.rightEyeRest.y + 0.03f * (980 - w.rightEyeRest.y), 1e-3);
     up(740, 980);
-    EXPECT_EQ(bath->rig.leftEyeball()->getPosition(), stage::Vec2(340, 580));
-    EXPECT_EQ(bath->rig.rightEyeball()->getPosition(), stage::Vec2(405, 590));
+    EXPECT_EQ(bath->rig.leftEyeball()->getPosition(), w.leftEyeRest);
+    EXPECT_EQ(bath->rig.rightEyeball()->getPosition(), w.rightEyeRest);
 }
 
 // The pouring tools' return timers put their tool back, but leave a tool
@@ -178,16 +171,16 @@ struct ReturnCase {
     const char* name;
     Steps pour;  // ends in the pour pose, 1.1 s later (the pour has fallen)
     Steps swipeBack;
-    MoxImage* BathView::*tool;
+    MoxImage* BathScene::*tool;
     stage::Vec2 home;
 };
 
 void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
 
-class BathPourReturn : public BathShelf, public ::testing::WithParamInterface<ReturnCase> {};
+class BathPourReturn : public bathtest::BathCases<ReturnCase> {};
 
 TEST_P(BathPourReturn, KeepsAToolPickedMeanwhile) {
-    const ReturnCase& c = GetParam();
+    const ReturnCase& c = kase();
     run(c.pour);
     run(c.swipeBack);
     ASSERT_EQ(bath->shelfPage, 1);
@@ -203,24 +196,22 @@ TEST_P(BathPourReturn, KeepsAToolPickedMeanwhile) {
     for (const std::string& loop : loopsPlaying()) EXPECT_NE(loop, "Hair Dryer.m4a");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tools, BathPourReturn,
-    ::testing::Values(
+BATH_CASES_FOR_BOTH(
+    BathPourReturn,
         ReturnCase{"Shampoo", {{'d', 410, 90}, {'m', 410, 200}, {'m', 400, 600}, {'u', 400, 600}, {'w', 1.1f}},
-                   {{'d', 520, 50}, {'m', 560, 50}, {'u', 560, 50}, {'w', 0.3f}}, &BathView::shampooBottle,
+                   {{'d', 520, 50}, {'m', 560, 50}, {'u', 560, 50}, {'w', 0.3f}}, &BathScene::shampooBottle,
                    {410, 90}},
         ReturnCase{"Bubbles",
                    {{'t', 157, 212}, {'w', 3.1f}, {'p', 2}, {'d', 640, 90}, {'m', 640, 200}, {'m', 300, 420},
                     {'u', 300, 420}, {'w', 1.1f}},
-                   {{'d', 300, 50}, {'m', 560, 50}, {'u', 560, 50}, {'w', 0.3f}}, &BathView::bubbleBottle,
+                   {{'d', 300, 50}, {'m', 560, 50}, {'u', 560, 50}, {'w', 0.3f}}, &BathScene::bubbleBottle,
                    {640, 90}},
         ReturnCase{"Flowers",
                    {{'t', 157, 212}, {'w', 3.1f}, {'p', 3}, {'d', 150, 60}, {'m', 150, 200}, {'m', 300, 420},
                     {'u', 300, 420}, {'w', 1.1f}},
                    {{'d', 300, 50}, {'m', 560, 50}, {'u', 560, 50}, {'w', 0.3f}, {'d', 300, 50}, {'m', 560, 50},
                     {'u', 560, 50}, {'w', 0.3f}},
-                   &BathView::flowerBowl, {150, 70}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                   &BathScene::flowerBowl, {150, 70}});
 
 // Leaving the scene, by any way, ends its looping sounds, even with the
 // sound switched off (the loops are then paused, not stopped).
@@ -232,10 +223,10 @@ struct LeaveCase {
 
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
-class BathLeaving : public BathShelf, public ::testing::WithParamInterface<LeaveCase> {};
+class BathLeaving : public bathtest::BathCases<LeaveCase> {};
 
 TEST_P(BathLeaving, StopsTheLoops) {
-    const LeaveCase& c = GetParam();
+    const LeaveCase& c = kase();
     tap(157, 212);  // the tap's water
     down(640, 90);  // the dryer, held while the scene goes
     move(640, 200);
@@ -252,13 +243,11 @@ TEST_P(BathLeaving, StopsTheLoops) {
         up(700, 850, 1);
     }
     seconds(1);
-    EXPECT_NE(stage::Director::instance().getRunningScene()->layerName(), "BathView");
+    EXPECT_NE(stage::Director::instance().getRunningScene()->layerName(), who().character == 1 ? "BathView" : "ElpBathView");
     EXPECT_TRUE(loopsPlaying().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, BathLeaving,
-                         ::testing::Values(LeaveCase{"BackKey", false, true}, LeaveCase{"BackKeySoundOff", true, true},
-                                           LeaveCase{"Next", false, false}, LeaveCase{"NextSoundOff", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+BATH_CASES_FOR_BOTH(BathLeaving, LeaveCase{"BackKey", false, true}, LeaveCase{"BackKeySoundOff", true, true},
+                    LeaveCase{"Next", false, false}, LeaveCase{"NextSoundOff", true, false});
 
 }  // namespace

@@ -10,26 +10,22 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-class BathTub : public BathTest {
-protected:
-    void SetUp() override {
-        BathTest::SetUp();
-        settle();
-    }
-    // The tub systems of the scene standing in the tub, by file.
-    Strings inTub() const {
-        Strings out;
-        for (stage::Node* c : bath->getChildren())
-            if (c->getPosition() == stage::Vec2(400, 310)) out.push_back(c->describeFile());
-        return out;
-    }
-};
+// The tub systems of the scene standing in the tub, by file.
+Strings inTub(BathScene* bath) {
+    Strings out;
+    for (stage::Node* c : bath->getChildren())
+        if (c->getPosition() == stage::Vec2(400, 310)) out.push_back(c->describeFile());
+    return out;
+}
 
-TEST_F(BathTub, TheTapFillsTheTubAfterThreeSecondsAndShutsOffAtTen) {
+class BathTub : public bathtest::BathBoth {};
+BATH_FOR_BOTH(BathTub);
+
+TEST_P(BathTub, TheTapFillsTheTubAfterThreeSecondsAndShutsOffAtTen) {
     tap(157, 212);
     EXPECT_EQ(bath->tapRunning, 1);
     EXPECT_TRUE(bath->tapStream->isVisible());
-    EXPECT_EQ(loopsPlaying(), Strings{"Shower.mp3"});
+    EXPECT_EQ(loopsPlaying(), Strings{who().tapLoop});
     seconds(2.9);
     EXPECT_EQ(bath->tubFilled, 0);
     EXPECT_FALSE(bath->tubWater->isVisible());
@@ -55,7 +51,7 @@ TEST_F(BathTub, TheTapFillsTheTubAfterThreeSecondsAndShutsOffAtTen) {
     EXPECT_EQ(bath->tapRunning, 1) << "the next tap opens it again";
 }
 
-TEST_F(BathTub, ClosingTheTapWithinThreeSecondsLeavesTheTubEmpty) {
+TEST_P(BathTub, ClosingTheTapWithinThreeSecondsLeavesTheTubEmpty) {
     tap(157, 212);
     seconds(1.5);
     tap(157, 212);
@@ -75,7 +71,7 @@ TEST_F(BathTub, ClosingTheTapWithinThreeSecondsLeavesTheTubEmpty) {
     up(300, 420);
 }
 
-TEST_F(BathTub, TheBubbleBottleStaysOnTheShelfBeforeTheTubHasWater) {
+TEST_P(BathTub, TheBubbleBottleStaysOnTheShelfBeforeTheTubHasWater) {
     toPage(2);
     down(640, 90);
     move(640, 200);
@@ -91,7 +87,7 @@ struct PourCase {
     const char* name;
     int page;
     stage::Vec2 pick;
-    int BathView::*counter;
+    int BathScene::*counter;
     Strings tubFiles;  // the tub system of pour 1, 2, 3
     Strings fallingFiles;
     stage::Vec2 home;
@@ -99,10 +95,10 @@ struct PourCase {
 
 void PrintTo(const PourCase& c, std::ostream* os) { *os << c.name; }
 
-class BathPours : public BathTub, public ::testing::WithParamInterface<PourCase> {};
+class BathPours : public bathtest::BathCases<PourCase> {};
 
 TEST_P(BathPours, CycleThroughThreeColours) {
-    const PourCase& c = GetParam();
+    const PourCase& c = kase();
     tap(157, 212);
     seconds(3.1);
     toPage(c.page);
@@ -123,7 +119,7 @@ TEST_P(BathPours, CycleThroughThreeColours) {
             if (n->describeFile() == c.fallingFiles[pour] && n->getPositionX() < 1000) ++falling;
         EXPECT_EQ(falling, 1) << "pour " << pour + 1;
         poured.push_back(c.tubFiles[pour]);
-        Strings tub = inTub();
+        Strings tub = inTub(bath);
         std::sort(tub.begin(), tub.end());
         Strings want = poured;
         std::sort(want.begin(), want.end());
@@ -136,19 +132,16 @@ TEST_P(BathPours, CycleThroughThreeColours) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tools, BathPours,
-    ::testing::Values(PourCase{"Bubbles", 2, {640, 90}, &BathView::bubbleColour,
+BATH_CASES_FOR_BOTH(BathPours, PourCase{"Bubbles", 2, {640, 90}, &BathScene::bubbleColour,
                                {"GREENBUBBLE_TUB.plist", "PINKBUBBLE_TUB.plist", "BLUEBUBBLE_TUB.plist"},
                                {"GreenBubble.plist", "PinkBubble.plist", "BlueBubble.plist"},
                                {640, 90}},
-                      PourCase{"Flowers", 3, {150, 60}, &BathView::flowerColour,
+                      PourCase{"Flowers", 3, {150, 60}, &BathScene::flowerColour,
                                {"BLUEFLOWER_TUB.plist", "GREENFLOWER_TUB.plist", "PINKFLOWER_TUB.plist"},
                                {"BlueFlower.plist", "GreenFlower.plist", "PinkFlower.plist"},
-                               {150, 70}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                               {150, 70}});
 
-TEST_F(BathTub, ASwipeBeforeThePourFallsPutsTheToolBackAndNothingFalls) {
+TEST_P(BathTub, ASwipeBeforeThePourFallsPutsTheToolBackAndNothingFalls) {
     tap(157, 212);
     seconds(3.1);
     toPage(2);
@@ -160,15 +153,15 @@ TEST_F(BathTub, ASwipeBeforeThePourFallsPutsTheToolBackAndNothingFalls) {
     EXPECT_EQ(bath->bubbleBottle->getPosition(), stage::Vec2(640, 90));
     seconds(1);
     EXPECT_EQ(bath->bubbleColour, 0);
-    EXPECT_TRUE(inTub().empty());
+    EXPECT_TRUE(inTub(bath).empty());
 }
 
 // Drops one toy: picked at the shelf place, dragged over the tub (or not)
 // and let go at `at`.
-class BathToys : public BathTub {
+class BathToys : public bathtest::BathBoth {
 protected:
     void SetUp() override {
-        BathTub::SetUp();
+        bathtest::BathBoth::SetUp();
         tap(157, 212);
         seconds(3.1);
         toPage(3);
@@ -180,8 +173,9 @@ protected:
         up(at.x, at.y);
     }
 };
+BATH_FOR_BOTH(BathToys);
 
-TEST_F(BathToys, GoIntoTheTubInOrderAndSwim) {
+TEST_P(BathToys, GoIntoTheTubInOrderAndSwim) {
     dropToy({400, 400});
     EXPECT_EQ(bath->toyStage, 1);
     EXPECT_NEAR(bath->toy(1)->getPositionX(), 400, 1) << "where it was let go, sailing on";
@@ -213,7 +207,7 @@ TEST_F(BathToys, GoIntoTheTubInOrderAndSwim) {
     EXPECT_FALSE(bath->toy(1)->isFlipX());
 }
 
-TEST_F(BathToys, AToyDroppedOutsideTheTubGoesBackAndTheStageStays) {
+TEST_P(BathToys, AToyDroppedOutsideTheTubGoesBackAndTheStageStays) {
     dropToy({650, 600});
     EXPECT_EQ(bath->toyStage, 0);
     EXPECT_EQ(bath->toy(1)->getPosition(), stage::Vec2(410, 80));
@@ -224,7 +218,7 @@ TEST_F(BathToys, AToyDroppedOutsideTheTubGoesBackAndTheStageStays) {
 
 // A toy whose turn has not come is not picked, and the toys after it are
 // not tried either.
-TEST_F(BathToys, AToyWhoseTurnHasNotComeIsNotPicked) {
+TEST_P(BathToys, AToyWhoseTurnHasNotComeIsNotPicked) {
     dropToy({400, 400});
     ASSERT_EQ(bath->toyStage, 1);
     bath->toy(1)->stopAllActions();
@@ -239,11 +233,11 @@ TEST_F(BathToys, AToyWhoseTurnHasNotComeIsNotPicked) {
     up(410, 80);
 }
 
-TEST_F(BathToys, TheWhaleDroppedAnywhereOverTheTubSettlesAtItsPlace) {
+TEST_P(BathToys, TheWhaleDroppedAnywhereOverTheTubSettlesAtItsPlace) {
     dropToy({400, 400});
     dropToy({400, 400});
     dropToy({555, 320});
-    EXPECT_EQ(bath->toy(3)->getPosition(), stage::Vec2(530, 300));
+    EXPECT_EQ(bath->toy(3)->getPosition(), who().whaleOffZone);
     EXPECT_EQ(plays("whale.m4a"), 0) << "right of the sound's zone";
     seconds(8.2);
     EXPECT_NEAR(bath->toy(3)->getPositionX(), 530, 1e-3);

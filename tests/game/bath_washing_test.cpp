@@ -1,40 +1,38 @@
-// The bath's washing and grooming: soap and shower, the shampoo's head wash,
-// dryer, comb and trimmer with their stars, and the looping sounds.
+// The bath's washing and grooming, for both characters: soap and shower, the
+// shampoo's head wash, dryer, comb and trimmer with their stars, and the
+// looping sounds.
 #include <functional>
 
 #include "bath_fixture.h"
 
-using bathtest::BathTest;
+using bathtest::Who;
 using Strings = std::vector<std::string>;
 
 namespace {
 
-class BathWashing : public BathTest {
-protected:
-    void SetUp() override {
-        BathTest::SetUp();
-        settle();
-    }
-};
+class BathWashing : public bathtest::BathBoth {};
+BATH_FOR_BOTH(BathWashing);
 
-TEST_F(BathWashing, SoapingThenRinsingFadesTheLatherAndTheDirtOnce) {
+TEST_P(BathWashing, SoapingThenRinsingFadesTheLatherAndTheDirtOnce) {
     soapBody();
     int lathered = visibleLather();
     EXPECT_GE(lathered, 8);
     EXPECT_EQ(bath->hint.node()->getPositionY(), 850) << "the hand points at the shower";
+    EXPECT_EQ(bath->face()->describeFile(), who().faceSoapedDry) << "lather 1 to 10 lie above the rub";
     EXPECT_EQ(plays("Soap.m4a"), 1) << "one loop for the whole rub";
     EXPECT_TRUE(loopsPlaying().empty()) << "the release stops the soap loop";
     EXPECT_EQ(bath->soap->getPosition(), stage::Vec2(150, 60));
 
     showerOverBody(1.1);
-    EXPECT_EQ(bath->dirtFading, 1);
-    EXPECT_LT(bath->dirtMask->getOpacity(), 255);
+    EXPECT_EQ(bath->dirtFading, who().hasDirt ? 1 : 0);
+    ASSERT_EQ(bath->dirtMask != nullptr, who().hasDirt);
+    if (bath->dirtMask) EXPECT_LT(bath->dirtMask->getOpacity(), 255);
     EXPECT_EQ(visibleLather(), lathered) << "fading, not yet hidden";
     EXPECT_EQ(stars(), 1) << "the rinse found lather";
-    EXPECT_EQ(bath->face()->describeFile(), "NORMAL_FACE.png");
+    EXPECT_EQ(bath->face()->describeFile(), who().faceRinsed);
     seconds(2);
     EXPECT_EQ(visibleLather(), 0);
-    EXPECT_EQ(bath->dirtMask->getOpacity(), 0);
+    if (bath->dirtMask) EXPECT_EQ(bath->dirtMask->getOpacity(), 0);
     for (MoxImage* l : bath->lather) EXPECT_EQ(l->getOpacity(), 255) << "ready for the next soaping";
 
     // A second soaping and rinse: another star, and the dirt mask is not
@@ -42,7 +40,7 @@ TEST_F(BathWashing, SoapingThenRinsingFadesTheLatherAndTheDirtOnce) {
     soapBody();
     showerOverBody(1.1);
     EXPECT_EQ(stars(), 2);
-    EXPECT_EQ(bath->dirtMask->numberOfRunningActions(), 0u);
+    if (bath->dirtMask) EXPECT_EQ(bath->dirtMask->numberOfRunningActions(), 0u);
 
     // A rinse that finds no lather gives no star.
     seconds(2);
@@ -50,7 +48,16 @@ TEST_F(BathWashing, SoapingThenRinsingFadesTheLatherAndTheDirtOnce) {
     EXPECT_EQ(stars(), 2);
 }
 
-TEST_F(BathWashing, TheShowerHeldLessThanASecondRinsesNothing) {
+TEST_P(BathWashing, TheFaceWhileTheSoapIsOnTheBody) {
+    down(150, 60);
+    move(150, 200);
+    move(who().latherLeftX, who().latherRowY1);
+    move(who().latherLeftX, who().latherRowY1);  // the soap is up now
+    EXPECT_EQ(bath->face()->describeFile(), who().faceSoaping);
+    up(who().latherLeftX, who().latherRowY1);
+}
+
+TEST_P(BathWashing, TheShowerHeldLessThanASecondRinsesNothing) {
     soapBody();
     int lathered = visibleLather();
     showerOverBody(0.8);
@@ -62,12 +69,12 @@ TEST_F(BathWashing, TheShowerHeldLessThanASecondRinsesNothing) {
     EXPECT_EQ(bath->showerHead->numberOfRunningActions(), 1u) << "bobbing again";
 }
 
-TEST_F(BathWashing, TheShowerStaysAboveY450AndFollowsTheFingerAbove) {
+TEST_P(BathWashing, TheShowerStaysAboveY450AndFollowsTheFingerAbove) {
     down(430, 1000);
     move(400, 440);
     EXPECT_EQ(bath->showerHead->getPosition(), stage::Vec2(515, 1215));
     EXPECT_FALSE(bath->showerSpray->isVisible());
-    EXPECT_EQ(bath->face()->describeFile(), "SMILE_FACE.png") << "the face smiles either way";
+    EXPECT_EQ(bath->face()->describeFile(), who().faceShowering) << "the face smiles either way";
     move(400, 700);
     EXPECT_EQ(bath->showerHead->getPosition(), stage::Vec2(500, 1215 - 1000 + 700));
     EXPECT_EQ(bath->showerSpray->getPosition(), stage::Vec2(375, 700 - (1000 - 840) - 5));
@@ -77,30 +84,31 @@ TEST_F(BathWashing, TheShowerStaysAboveY450AndFollowsTheFingerAbove) {
     EXPECT_EQ(bath->showerHead->getPosition(), stage::Vec2(515, 1215));
 }
 
-TEST_F(BathWashing, ShampooRunsThroughTheHeadWashStates) {
+TEST_P(BathWashing, ShampooRunsThroughTheHeadWashStates) {
     pourShampoo();
-    EXPECT_EQ(bath->shampooBottle->getPosition(), stage::Vec2(450, 640));
+    EXPECT_EQ(bath->shampooBottle->getPosition(), who().shampooPose);
     EXPECT_EQ(bath->toolHeld, false) << "the bottle stays in the pose";
     EXPECT_EQ(bath->headWashState, bath::HeadWash(0));
     seconds(1.05);
     EXPECT_EQ(bath->headWashState, bath::HeadWash(1));
     EXPECT_EQ(plays("Shampoo Pouring .m4a"), 1);
     EXPECT_TRUE(bath->shampooDrops->isVisible());
-    EXPECT_EQ(bath->shampooDrops->getPosition(), stage::Vec2(350, 615));
+    EXPECT_EQ(bath->shampooDrops->getPosition(), who().dropsAt);
     seconds(1.5);
     EXPECT_EQ(bath->shampooBottle->getPosition(), stage::Vec2(410, 90)) << "back on the shelf";
     EXPECT_EQ(bath->selectedTool, bath::Tool::None);
 
     // Rubbing the drops makes head lather; rubbing on starts the soap loop.
-    down(370, 630);
-    move(370, 630);
+    const Who& w = who();
+    down(w.rub1.x, w.rub1.y);
+    move(w.rub1.x, w.rub1.y);
     EXPECT_EQ(bath->headWashState, bath::HeadWash(2));
-    EXPECT_TRUE(bath->headLather(8)->isVisible()) << "the one at (370, 640)";
+    EXPECT_TRUE(bath->headLather(w.rub1Lather)->isVisible()) << "the one under the finger";
     EXPECT_EQ(bath->hint.node()->getPosition().y, 850) << "the rinse hint";
-    move(330, 650);
-    EXPECT_TRUE(bath->headLather(2)->isVisible());
+    move(w.rub2.x, w.rub2.y);
+    EXPECT_TRUE(bath->headLather(w.rub2Lather)->isVisible());
     EXPECT_EQ(loopsPlaying(), Strings{"Soap.m4a"});
-    up(330, 650);
+    up(w.rub2.x, w.rub2.y);
     EXPECT_TRUE(loopsPlaying().empty());
     EXPECT_EQ(bath->loopSoundOn(), 0);
 
@@ -110,12 +118,10 @@ TEST_F(BathWashing, ShampooRunsThroughTheHeadWashStates) {
     EXPECT_EQ(stars(), 1);
 }
 
-TEST_F(BathWashing, ATouchOnTheShelfEndsTheRubbedHeadWash) {
+TEST_P(BathWashing, ATouchOnTheShelfEndsTheRubbedHeadWash) {
     pourShampoo();
     seconds(2.6);
-    down(370, 630);
-    move(370, 630);
-    up(370, 630);
+    rubDrops();
     ASSERT_EQ(bath->headWashState, bath::HeadWash(2));
     tap(520, 150);
     EXPECT_EQ(bath->headWashState, bath::HeadWash(3));
@@ -123,12 +129,10 @@ TEST_F(BathWashing, ATouchOnTheShelfEndsTheRubbedHeadWash) {
 
 // The shower and the head wash's soap loop share one flag: while the shower
 // runs, rubbing the head starts no soap loop.
-TEST_F(BathWashing, TheShowerLoopKeepsTheSoapLoopFromStarting) {
+TEST_P(BathWashing, TheShowerLoopKeepsTheSoapLoopFromStarting) {
     pourShampoo();
     seconds(2.6);
-    down(370, 630);
-    move(370, 630);
-    up(370, 630);
+    rubDrops();
     size_t from = mark();
     down(430, 1000);
     move(380, 640);
@@ -142,26 +146,34 @@ TEST_F(BathWashing, TheShowerLoopKeepsTheSoapLoopFromStarting) {
 
 // Dryer, comb and trimmer: each works on the hair and gives its star on
 // release; the sixth cut alone gives none.
+// The path's points marked kBlow stand for where the character's hair is
+// blown (Who::blowAt), a little apart each time.
+constexpr stage::Vec2 kBlow{-1, -1};
+
 struct GroomCase {
     const char* name;
     int page;
     stage::Vec2 pick;
     std::vector<stage::Vec2> path;
     int stars;
-    std::function<void(BathView*)> check;
+    std::function<void(BathScene*)> check;
 };
-
 
 void PrintTo(const GroomCase& c, std::ostream* os) { *os << c.name; }
 
-class BathGrooming : public BathWashing, public ::testing::WithParamInterface<GroomCase> {};
+class BathGrooming : public bathtest::BathCases<GroomCase> {};
 
 TEST_P(BathGrooming, WorksTheHairAndRewardsOnRelease) {
-    const GroomCase& c = GetParam();
+    const GroomCase& c = kase();
     toPage(c.page);
     down(c.pick.x, c.pick.y);
-    for (stage::Vec2 p : c.path) move(p.x, p.y);
-    up(c.path.back().x, c.path.back().y);
+    stage::Vec2 last;
+    for (stage::Vec2 p : c.path) {
+        if (p == kBlow) p = who().blowAt + stage::Vec2(0, 10.f * (last == who().blowAt));
+        move(p.x, p.y);
+        last = p;
+    }
+    up(last.x, last.y);
     EXPECT_EQ(stars(), c.stars);
     EXPECT_EQ(bath->selectedTool, bath::Tool::None);
     EXPECT_TRUE(loopsPlaying().empty());
@@ -174,36 +186,34 @@ std::vector<stage::Vec2> cuts(int n) {
     return path;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tools, BathGrooming,
-    ::testing::Values(
-        GroomCase{"DryerBlowing", 1, {640, 90}, {{640, 200}, {400, 650}, {400, 660}}, 1,
-                  [](BathView* b) {
+BATH_CASES_FOR_BOTH(
+    BathGrooming,
+        GroomCase{"DryerBlowing", 1, {640, 90}, {{640, 200}, kBlow, kBlow}, 1,
+                  [](BathScene* b) {
                       EXPECT_EQ(b->hairBlowing, bath::Star(2));
                       EXPECT_EQ(b->dryer->getPosition(), stage::Vec2(640, 90));
                       EXPECT_EQ(b->dryer->getRotation(), 0);
                   }},
         GroomCase{"DryerBelowTheHair", 1, {640, 90}, {{640, 200}, {400, 500}, {400, 520}}, 0,
-                  [](BathView* b) { EXPECT_EQ(b->hairBlowing, bath::Star(0)); }},
+                  [](BathScene* b) { EXPECT_EQ(b->hairBlowing, bath::Star(0)); }},
         GroomCase{"Comb", 2, {150, 40}, {{150, 200}, {370, 700}}, 1,
-                  [](BathView* b) {
+                  [](BathScene* b) {
                       EXPECT_EQ(b->combDone, bath::Star(2));
                       EXPECT_EQ(b->comb->getPosition(), stage::Vec2(150, 40));
                   }},
         GroomCase{"SixCuts", 2, {410, 40}, cuts(6), 0,
-                  [](BathView* b) {
+                  [](BathScene* b) {
                       EXPECT_EQ(b->hairsCut, 6);
                       EXPECT_EQ(b->hairCutStar, bath::Star(0));
                   }},
         GroomCase{"SevenCuts", 2, {410, 40}, cuts(7), 1,
-                  [](BathView* b) {
+                  [](BathScene* b) {
                       EXPECT_EQ(b->hairsCut, 6);
                       EXPECT_EQ(b->hairCutStar, bath::Star(2));
                       EXPECT_EQ(b->trimmer->getPosition(), stage::Vec2(410, 40));
-                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                  }});
 
-TEST_F(BathWashing, CutHairsHopFallAndLeaveThePicture) {
+TEST_P(BathWashing, CutHairsHopFallAndLeaveThePicture) {
     toPage(2);
     down(410, 40);
     for (stage::Vec2 p : cuts(2)) move(p.x, p.y);
@@ -218,40 +228,37 @@ TEST_F(BathWashing, CutHairsHopFallAndLeaveThePicture) {
 // who turned sound off meanwhile must not hear the loop again later.
 struct LoopCase {
     const char* name;
-    const char* file;
+    const char* file;  // null: the character's tap loop
     bathtest::Steps start, finish;
 };
 
 void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
-class BathLoops : public BathWashing, public ::testing::WithParamInterface<LoopCase> {};
+class BathLoops : public bathtest::BathCases<LoopCase> {};
 
 TEST_P(BathLoops, StopWhenReleasedWithTheSoundSwitchedOff) {
-    const LoopCase& c = GetParam();
+    const LoopCase& c = kase();
     run(c.start);
-    ASSERT_EQ(loopsPlaying(), Strings{c.file});
+    ASSERT_EQ(loopsPlaying(), Strings{c.file ? c.file : who().tapLoop});
     tempsound = 0;
     run(c.finish);
     EXPECT_TRUE(loopsPlaying().empty());
     EXPECT_EQ(bath->loopSoundOn() + bath->dryerSound.on + bath->trimmerSound.on, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tools, BathLoops,
-    ::testing::Values(
+BATH_CASES_FOR_BOTH(
+    BathLoops,
         LoopCase{"Shower", "Shower.mp3", {{'d', 430, 1000}, {'m', 400, 480}}, {{'u', 400, 480}}},
         LoopCase{"Soap", "Soap.m4a", {{'d', 150, 60}, {'m', 150, 200}, {'m', 300, 420}, {'m', 300, 420}},
                  {{'u', 300, 420}}},
         LoopCase{"SoapLeavingTheBody", "Soap.m4a",
                  {{'d', 150, 60}, {'m', 150, 200}, {'m', 300, 420}, {'m', 300, 420}}, {{'m', 600, 420}}},
         LoopCase{"HeadWashRub", "Soap.m4a",
-                 {{'d', 410, 90}, {'m', 410, 200}, {'m', 400, 600}, {'u', 400, 600}, {'w', 2.6f},
-                  {'d', 370, 630}, {'m', 370, 630}, {'m', 330, 650}},
+                 {{'d', 410, 90}, {'m', 410, 200}, {'m', 400, 600}, {'u', 400, 600}, {'w', 2.6f}, {'r'}},
                  {{'u', 330, 650}}},
         LoopCase{"Dryer", "Hair Dryer.m4a", {{'d', 640, 90}, {'m', 640, 200}}, {{'u', 640, 200}}},
         LoopCase{"Trimmer", "Trimmer.mp3", {{'p', 2}, {'d', 410, 40}, {'m', 410, 200}}, {{'u', 410, 200}}},
-        LoopCase{"TapClosed", "Shower.mp3", {{'t', 157, 212}}, {{'t', 157, 212}}},
-        LoopCase{"TapShutOff", "Shower.mp3", {{'t', 157, 212}}, {{'w', 10.1f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        LoopCase{"TapClosed", nullptr, {{'t', 157, 212}}, {{'t', 157, 212}}},
+        LoopCase{"TapShutOff", nullptr, {{'t', 157, 212}}, {{'w', 10.1f}}});
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The program run headless from outside, as a bug report or CI would run it:
 // a script gives a trace and screenshots, the same every time, and a bad
 // script is refused with the line named.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -20,8 +22,10 @@ namespace {
 class HeadlessSession : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps two test runs on one machine apart.
         dir = fs::temp_directory_path() /
-              ("splishmoor-session-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("splishmoor-session-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
