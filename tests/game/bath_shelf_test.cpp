@@ -213,6 +213,30 @@ BATH_CASES_FOR_BOTH(
                     {'u', 560, 50}, {'w', 0.3f}},
                    &BathScene::flowerBowl, {150, 70}});
 
+// A swipe that drops a pouring tool after its pour fell leaves no tool in
+// use; the tool's return then forgets the drag's click, so the next tool
+// clicks when lifted.
+TEST_P(BathShelf, TheNextToolClicksAfterASwipeDroppedAPour) {
+    tap(157, 212);
+    seconds(3.1);
+    toPage(2);
+    down(640, 90);
+    move(640, 200);
+    move(300, 420);
+    up(300, 420);
+    seconds(1.1);
+    ASSERT_EQ(bath->bubbleColour, 1) << "the pour fell";
+    swipe(300, 560);
+    ASSERT_EQ(bath->shelfPage, 1);
+    ASSERT_EQ(bath->selectedTool, bath::Tool::None);
+    seconds(1.6);  // the bottle's return
+    size_t from = mark();
+    down(640, 90);
+    move(640, 200);
+    EXPECT_EQ(plays("Object Select.m4a", from), 1);
+    up(640, 200);
+}
+
 // Leaving the scene, by any way, ends its looping sounds, even with the
 // sound switched off (the loops are then paused, not stopped).
 struct LeaveCase {

@@ -233,6 +233,33 @@ TEST_P(BathToys, AToyWhoseTurnHasNotComeIsNotPicked) {
     up(410, 80);
 }
 
+// A swipe that begins on the toy high in the band (so the icon does not
+// stand in for it) and takes the shelf to page 2 puts the toy back: its
+// sprite stands on the scene, not on the strip, and would stay over page 2.
+TEST_P(BathToys, ASwipeToPageTwoTakesTheHeldToyAlong) {
+    tap(520, 150);  // the page at rest: the toys show in their slot
+    ASSERT_TRUE(bath->toy(1)->isVisible());
+    down(410, 95);
+    ASSERT_EQ(bath->draggedToy, 1);
+    move(440, 95);
+    move(700, 95);
+    up(700, 95);
+    seconds(0.3);
+    ASSERT_EQ(bath->shelfPage, 2);
+    EXPECT_FALSE(bath->toy(1)->isVisible());
+}
+
+// With the three toys in the tub, the shelf has no toy to offer: a touch in
+// the band does not bring the icon back.
+TEST_P(BathToys, TheIconStaysHiddenOnceTheLastToyIsIn) {
+    for (int k = 0; k < 3; ++k) dropToy({400, 400});
+    ASSERT_EQ(bath->toyStage, 3);
+    down(300, 50);
+    move(305, 50);
+    EXPECT_FALSE(bath->toyIcon->isVisible());
+    up(305, 50);
+}
+
 TEST_P(BathToys, TheWhaleDroppedAnywhereOverTheTubSettlesAtItsPlace) {
     dropToy({400, 400});
     dropToy({400, 400});

@@ -144,6 +144,26 @@ TEST_P(BathWashing, TheShowerLoopKeepsTheSoapLoopFromStarting) {
     EXPECT_EQ(bath->loopSoundOn(), 0);
 }
 
+// A rub that starts the soap loop ends it with its touch, even when the
+// bottle's return puts the head wash back to the drops before the finger
+// lifts; and the shower, which shares the loop's gate, plays its own again.
+TEST_P(BathWashing, TheRubsSoapLoopEndsWithItsTouchThoughTheBottleReturnedMeanwhile) {
+    pourShampoo();
+    seconds(1.05);  // the drops fall; the bottle returns 1.5 s later
+    rubOn();
+    ASSERT_EQ(loopsPlaying(), Strings{"Soap.m4a"});
+    seconds(1.6);
+    ASSERT_EQ(bath->headWashState, bath::HeadWash::Drops) << "the bottle's return";
+    up(who().rub2.x, who().rub2.y);
+    EXPECT_TRUE(loopsPlaying().empty());
+    size_t from = mark();
+    down(430, 1000);
+    move(400, 480);
+    EXPECT_EQ(plays("Shower.mp3", from), 1);
+    up(400, 480);
+    EXPECT_TRUE(loopsPlaying().empty());
+}
+
 // Dryer, comb and trimmer: each works on the hair and gives its star on
 // release; the sixth cut alone gives none.
 // The path's points marked kBlow stand for where the character's hair is

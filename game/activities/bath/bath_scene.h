@@ -159,6 +159,7 @@ public:
     kit::SceneSound soapSound, showerSound, tapSound, dryerSound, trimmerSound, whaleSound;
     kit::SceneSound duckSound, ballSound, pourSound, bubblesSound, selectSound;
     int selectSoundPlayed = 0;  // the click of the current drag was played
+    bool rubLoopThisTouch = false;  // the head wash's rub started the soap loop in this touch
     bool loopSoundOn() const { return soapSound.on == 1 || showerSound.on == 1; }
 
     // --- task state ------------------------------------------------------------

@@ -196,13 +196,14 @@ void BathScene::fallShampooDrop(float) {
 }
 
 // A pouring tool goes home upright; the pick (the tool in use, the hint and
-// the click of the drag) is cleared only while that tool is still the one in
-// use, so a tool picked up meanwhile keeps its release.
+// the click of the drag) is cleared while that tool is still the one in use,
+// or when none is (a swipe dropped it), so the next tool clicks; a tool
+// picked up meanwhile keeps its pick.
 void BathScene::returnPouringTool(MoxImage* tool, Vec2 home, Tool which) {
     tool->applyRotation(0);
     tool->applyFlipX(false);
     tool->applyPosition(home.x, home.y);
-    if (selectedTool == which) {
+    if (selectedTool == which || selectedTool == Tool::None) {
         selectSoundPlayed = 0;
         hint.clear();
         selectedTool = Tool::None;
@@ -262,7 +263,7 @@ void BathScene::headWashStep() {
         l->runAction(MoxFadeIn::applyFadeIn(0.000001f));
         l->stopAllActions();
     }
-    if (!loopSoundOn()) sounds.loop(soapSound, "Soap.m4a");
+    if (!loopSoundOn() && sounds.loop(soapSound, "Soap.m4a")) rubLoopThisTouch = true;
 }
 
 // --- dryer -------------------------------------------------------------------------

@@ -188,9 +188,10 @@ MoxImage* BathScene::toyOfStage() const { return toyStage < 3 ? toy(toyStage + 1
 
 void BathScene::shelfBandMoved() {
     // The icon stands in for the toy so that it slides with the strip.
+    // Once the last toy is in the tub there is no icon to show.
     if (shelfTouchStart.y < 90) {
         if (MoxImage* t = toyOfStage()) t->applyHidden(true);
-        toyIcon->applyHidden(false);
+        toyIcon->applyHidden(toyStage == 3);
     }
     if (touchPoint.x > shelfTouchStart.x + 20 || touchPoint.x < shelfTouchStart.x - 20) {
         toyIcon->applyHidden(toy(3)->getPositionY() != kToySlot.y);
@@ -225,7 +226,10 @@ void BathScene::touchesEnded(const stage::TouchSet& touches) {
     touchPoint = firstTouch(touches);
     rig.restEyes();
 
-    if (headWashState == HeadWash::Rubbed && loopSoundOn()) sounds.stop(soapSound);
+    // The rub's soap loop ends with the touch that started it, even when the
+    // shampoo bottle's return put the head wash back to the drops meanwhile.
+    if ((headWashState == HeadWash::Rubbed && loopSoundOn()) || rubLoopThisTouch) sounds.stop(soapSound);
+    rubLoopThisTouch = false;
 
     hint.clear();
     eyesTouchEnded();
@@ -301,6 +305,9 @@ void BathScene::snapPage3() {
     if (shelfStrip->getPositionX() >= -1286) {
         snapStripTo(2);
         hint.park();
+        // A toy held on page 3 goes back behind its icon: its sprite stands
+        // on the scene, not on the strip, and would stay over page 2.
+        if (MoxImage* t = toyOfStage()) t->applyHidden(true);
         return;
     }
     snapStripTo(3);
