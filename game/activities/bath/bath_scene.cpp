@@ -156,6 +156,26 @@ void BathScene::buildHair() {
     if (!lk.hairUnderFace) hairLayer->applyZOrder(1);
 }
 
+// The tools on their shelf pages (each page placed when its first tool is
+// added), the toy icon and the three toys, parked until their turn.
+void BathScene::buildShelf() {
+    int page = 1;
+    for (const ShelfTool& t : kShelfTools) {
+        if (t.page != page) {
+            page = t.page;
+            shelfPages[page - 1]->applyPositionX(-pageRestX(page));
+        }
+        Vec2 at = t.madeAt.value_or(t.home);
+        this->*t.node = image(shelfPages[page - 1], t.file, at.x, at.y, t.z);
+    }
+    toyIcon = image(shelfPages[2], "TOYS1.png", kToySlot.x, kToySlot.y, 2);
+    toys[0] = image(this, "TOYS1.png", kToySlot.x, kToySlot.y, 5);
+    toys[1] = image(this, "TOYS2.png", 460000, kToySlot.y, 5);
+    toys[2] = image(this, "TOYS3.png", 4000000, kToySlot.y, 5);
+    for (MoxImage* t : toys) t->applyHidden(true);
+    shelfStrip->applyZOrder(5);
+}
+
 // --- idle animations ---------------------------------------------------------
 
 void BathScene::startShowerHint() {

@@ -46,6 +46,24 @@ enum class HeadWash { None = 0, Drops = 1, Rubbed = 2, Over = 3 };
 // A reward of a grooming task: not earned, due on the tool's release, given.
 enum class Star { None = 0, Due = 1, Given = 2 };
 
+// Named places of the scene, each written once.
+inline constexpr kit::HintPlace kTapHint{250, 180, 90};
+inline constexpr kit::HintPlace kBodyHint{530, 550, 90};
+inline constexpr kit::HintPlace kHairHint{350, 720, 0};
+inline constexpr kit::HintPlace kTubHint{350, 500, 0};
+inline constexpr kit::HintPlace kShowerHint{530, 850, 90};
+inline constexpr kit::HintPlace kRinseHint{500, 850, 90};
+inline constexpr stage::Vec2 kShowerHome{515, 1215};
+inline constexpr stage::Vec2 kSprayHome{380, 840};
+inline constexpr stage::Vec2 kToySlot{410, 80};       // the toys' place on shelf page 3
+inline constexpr stage::Vec2 kFallingPark{30000, 30000};
+inline constexpr stage::Vec2 kTubPark{40000, 31000};
+inline constexpr stage::Vec2 kInTub{400, 310};        // the bubbles and flowers in the tub
+inline constexpr stage::Vec2 kWhaleHome{530, 300};
+inline constexpr float kShelfBand = 100;  // a finger at or below this y swipes the strip
+// The strip's x when shelf page 1, 2 or 3 is at rest.
+constexpr float pageRestX(int page) { return -768.f * static_cast<float>(page - 1); }
+
 // An image in the character's body layer (limbLayer), in creation order.
 struct BodyPart {
     const char* file;
@@ -105,26 +123,8 @@ struct BathLook {
     // toy put back does); where the whale goes when dropped over the tub
     // outside the sound's zone.
     bool toyInTubClearsClick = true;
-    stage::Vec2 whaleOffZoneAt{530, 300};
+    stage::Vec2 whaleOffZoneAt = kWhaleHome;
 };
-
-// Named places of the scene, each written once.
-inline constexpr kit::HintPlace kTapHint{250, 180, 90};
-inline constexpr kit::HintPlace kBodyHint{530, 550, 90};
-inline constexpr kit::HintPlace kHairHint{350, 720, 0};
-inline constexpr kit::HintPlace kTubHint{350, 500, 0};
-inline constexpr kit::HintPlace kShowerHint{530, 850, 90};
-inline constexpr kit::HintPlace kRinseHint{500, 850, 90};
-inline constexpr stage::Vec2 kShowerHome{515, 1215};
-inline constexpr stage::Vec2 kSprayHome{380, 840};
-inline constexpr stage::Vec2 kToySlot{410, 80};       // the toys' place on shelf page 3
-inline constexpr stage::Vec2 kFallingPark{30000, 30000};
-inline constexpr stage::Vec2 kTubPark{40000, 31000};
-inline constexpr stage::Vec2 kInTub{400, 310};        // the bubbles and flowers in the tub
-inline constexpr stage::Vec2 kWhaleHome{530, 300};
-inline constexpr float kShelfBand = 100;  // a finger at or below this y swipes the strip
-// The strip's x when shelf page 1, 2 or 3 is at rest.
-constexpr float pageRestX(int page) { return -768.f * static_cast<float>(page - 1); }
 
 }  // namespace bath
 
@@ -257,13 +257,42 @@ public:
     // held tool goes home and timers frozen by an eye touch run again.
     void touchesCancelled(const stage::TouchSet& touches) override { touchesEnded(touches); }
 
-    // One of the two tools that pour into the tub (bubble bottle, flower
-    // bowl): its nodes, its place and its part of the cycle. Public so the
-    // table of the two can name the members.
-    struct Pourer;
-    // One tool of the shelf, as the picking, the page gates, the releases and
-    // the swipe read it.
-    struct ShelfTool;
+    // A tool of the shelf: its page, the node standing in its slot and how
+    // it is made, the home it is put back to, and what it does while held
+    // (the step) and when let go. One table of them drives the making, the
+    // picking, the page gates, the releases and the swipe.
+    struct ShelfTool {
+        int page;
+        Tool tool;
+        MoxImage* BathScene::*node;
+        const char* file;
+        int z;
+        stage::Vec2 home;
+        bool pours;  // a pouring tool: a swipe of the shelf puts it back
+        void (BathScene::*step)();
+        void (BathScene::*release)();
+        std::optional<stage::Vec2> madeAt = std::nullopt;  // when not made at home
+    };
+
+    // A tool that pours into the tub (bubble bottle, flower bowl). It is
+    // carried over the tub and, inside the pour zone, takes the pour pose on
+    // the near side; a second later the pour of the cycle's next colour
+    // falls (if it still stands in the pose), and 1.5 s after that the tool
+    // goes back to the shelf.
+    struct Pourer {
+        Tool tool;
+        MoxImage* BathScene::*node;
+        float zoneMinX, zoneMaxX;         // the pour zone, between y 350 and 500
+        stage::Vec2 fallFrom;             // the falling particles, from the left pose (mirrored on the right)
+        std::array<int, 3> colourOfPour;  // colour index (0 blue, 1 green, 2 pink) of pour 1, 2, 3
+        std::array<MoxParticle*, 3> BathScene::*falling;
+        std::array<MoxParticle*, 3> BathScene::*inTub;
+        int BathScene::*colour;   // pours of the current cycle
+        int BathScene::*pouring;  // 1 from the pour pose until the tool is lifted again
+        bool resetsDrops;         // carrying it cancels the shampoo drops
+        int poseZ, carriedZ, releasedZ;  // z-orders it takes; 0 leaves the z-order as it is
+        stage::SEL_SCHEDULE falls, done;
+    };
 
 protected:
     BathScene(int character, bath::BathLook look);

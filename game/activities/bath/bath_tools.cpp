@@ -130,7 +130,7 @@ void BathScene::soapStep() {
 void BathScene::soapRelease() {
     if (soundOn() || look().soapReleaseClearsClickSilently) selectSoundPlayed = 0;
     sounds.stop(soapSound);
-    soap->applyPosition(150, 60);
+    soap->applyPosition(shelfHome(Tool::Soap).x, shelfHome(Tool::Soap).y);
     soap->applyZOrder(1);
     toolHeld = false;
     hint.clear();

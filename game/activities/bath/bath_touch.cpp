@@ -7,30 +7,21 @@
 using namespace bath;
 using stage::Vec2;
 
-// A tool of the shelf: its page, the node standing in its slot, the home it
-// is put back to, and what it does while held (the step) and when let go.
-struct BathScene::ShelfTool {
-    int page;
-    Tool tool;
-    MoxImage* BathScene::*node;
-    Vec2 home;
-    bool pours;  // a pouring tool: a swipe of the shelf puts it back
-    void (BathScene::*step)();
-    void (BathScene::*release)();
-};
-
 // In shelf order, which is the order of picking. The toys of page 3 are
 // picked after these (one slot, three toys in turn).
+using B = BathScene;
 const BathScene::ShelfTool BathScene::kShelfTools[7] = {
-    {1, Tool::Soap, &BathScene::soap, {150, 60}, false, &BathScene::soapStep, &BathScene::soapRelease},
-    {1, Tool::Shampoo, &BathScene::shampooBottle, {410, 90}, true, &BathScene::shampooStep, &BathScene::shampooRelease},
-    {1, Tool::Dryer, &BathScene::dryer, {640, 90}, false, &BathScene::dryerStep, &BathScene::dryerRelease},
-    {2, Tool::Comb, &BathScene::comb, {150, 40}, false, &BathScene::combStep, &BathScene::combRelease},
-    {2, Tool::Trimmer, &BathScene::trimmer, {410, 40}, false, &BathScene::trimmerStep, &BathScene::trimmerRelease},
-    {2, Tool::Bubbles, &BathScene::bubbleBottle, {640, 90}, true, &BathScene::bubbleBottleStep,
-     &BathScene::bubbleBottleRelease},
-    {3, Tool::Flowers, &BathScene::flowerBowl, {150, 70}, true, &BathScene::flowerBowlStep,
-     &BathScene::flowerBowlRelease},
+    {1, Tool::Soap, &B::soap, "Soap.png", 1, {150, 60}, false, &B::soapStep, &B::soapRelease},
+    {1, Tool::Shampoo, &B::shampooBottle, "shempoo_button.png", 2, {410, 90}, true, &B::shampooStep,
+     &B::shampooRelease},
+    {1, Tool::Dryer, &B::dryer, "Dryer.1.png", 3, {640, 90}, false, &B::dryerStep, &B::dryerRelease},
+    {2, Tool::Comb, &B::comb, "Comb.png", 1, {150, 40}, false, &B::combStep, &B::combRelease},
+    {2, Tool::Trimmer, &B::trimmer, "Treemar.png", 2, {410, 40}, false, &B::trimmerStep, &B::trimmerRelease},
+    {2, Tool::Bubbles, &B::bubbleBottle, "Bubble-Bottel Butten.png", 3, {640, 90}, true, &B::bubbleBottleStep,
+     &B::bubbleBottleRelease},
+    // The bowl is made a little lower than the place it is put back to.
+    {3, Tool::Flowers, &B::flowerBowl, "Bowl1.png", 1, {150, 70}, true, &B::flowerBowlStep, &B::flowerBowlRelease,
+     stage::Vec2{150, 60}},
 };
 
 Vec2 BathScene::shelfHome(Tool tool) {
@@ -46,34 +37,6 @@ Vec2 firstTouch(const stage::TouchSet& touches) { return touches.empty() ? Vec2(
 bool boxHit(const stage::Node* node, Vec2 p) { return node->boundingBox().containsPoint(p); }
 
 }  // namespace
-
-void BathScene::buildShelf() {
-    // The bowl is made at (150, 60) and put back to (150, 70) ever after.
-    struct Made {
-        const char* file;
-        Vec2 at;
-        int z;
-    };
-    static const Made made[7] = {{"Soap.png", {150, 60}, 1},   {"shempoo_button.png", {410, 90}, 2},
-                                 {"Dryer.1.png", {640, 90}, 3}, {"Comb.png", {150, 40}, 1},
-                                 {"Treemar.png", {410, 40}, 2}, {"Bubble-Bottel Butten.png", {640, 90}, 3},
-                                 {"Bowl1.png", {150, 60}, 1}};
-    int page = 1;
-    for (int i = 0; i < 7; ++i) {
-        const ShelfTool& t = kShelfTools[i];
-        if (t.page != page) {
-            page = t.page;
-            shelfPages[page - 1]->applyPositionX(768.f * (page - 1));
-        }
-        this->*t.node = kit::image(shelfPages[page - 1], made[i].file, made[i].at.x, made[i].at.y, made[i].z);
-    }
-    toyIcon = kit::image(shelfPages[2], "TOYS1.png", kToySlot.x, kToySlot.y, 2);
-    toys[0] = kit::image(this, "TOYS1.png", kToySlot.x, kToySlot.y, 5);
-    toys[1] = kit::image(this, "TOYS2.png", 460000, kToySlot.y, 5);
-    toys[2] = kit::image(this, "TOYS3.png", 4000000, kToySlot.y, 5);
-    for (MoxImage* t : toys) t->applyHidden(true);
-    shelfStrip->applyZOrder(5);
-}
 
 // --- touch-began ---------------------------------------------------------------
 

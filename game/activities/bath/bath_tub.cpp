@@ -13,33 +13,13 @@ using kit::forever;
 using kit::frames;
 using stage::Vec2;
 
-// A tool that pours into the tub. It is carried over the tub and, inside the
-// pour zone, takes the pour pose on the near side; a second later the pour
-// of the cycle's next colour falls (if it still stands in the pose), and
-// 1.5 s after that the tool goes back to the shelf.
-struct BathScene::Pourer {
-    Tool tool;
-    MoxImage* BathScene::*node;
-    Vec2 home;
-    float zoneMinX, zoneMaxX;  // the pour zone, between y 350 and 500
-    Vec2 fallFrom;             // the falling particles, from the left pose (mirrored on the right)
-    std::array<int, 3> colourOfPour;  // colour index (0 blue, 1 green, 2 pink) of pour 1, 2, 3
-    std::array<MoxParticle*, 3> BathScene::*falling;
-    std::array<MoxParticle*, 3> BathScene::*inTub;
-    int BathScene::*colour;   // pours of the current cycle
-    int BathScene::*pouring;  // 1 from the pour pose until the tool is lifted again
-    bool resetsDrops;         // carrying it cancels the shampoo drops
-    int poseZ, carriedZ, releasedZ;  // z-orders it takes; 0 leaves the z-order as it is
-    stage::SEL_SCHEDULE falls, done;
-};
-
 const BathScene::Pourer BathScene::kBubblePourer = {
-    Tool::Bubbles, &BathScene::bubbleBottle, {640, 90}, 150, 600, {40, 0}, {1, 2, 0},
+    Tool::Bubbles, &BathScene::bubbleBottle, 150, 600, {40, 0}, {1, 2, 0},
     &BathScene::fallingBubbles, &BathScene::tubBubbles, &BathScene::bubbleColour, &BathScene::bubblesPouring,
     true, 0, 0, 0, schedule_selector(BathScene::fallBubble), schedule_selector(BathScene::make_Bubble_Fallen_1)};
 
 const BathScene::Pourer BathScene::kFlowerPourer = {
-    Tool::Flowers, &BathScene::flowerBowl, {150, 70}, 180, 550, {90, -30}, {0, 1, 2},
+    Tool::Flowers, &BathScene::flowerBowl, 180, 550, {90, -30}, {0, 1, 2},
     &BathScene::fallingFlowers, &BathScene::tubFlowers, &BathScene::flowerColour, &BathScene::flowersPouring,
     false, 1, 2, 1, schedule_selector(BathScene::fallFlower), schedule_selector(BathScene::make_Flower_Fallen_1)};
 
@@ -194,7 +174,7 @@ void BathScene::stopBubbleSound(float) {
 // goes home. The pouring flag keeps its value until the tool is lifted again.
 void BathScene::pourDone(const Pourer& p) {
     for (MoxParticle* falling : this->*p.falling) falling->applyPosition(kFallingPark.x, kFallingPark.y);
-    returnPouringTool(this->*p.node, p.home, p.tool);
+    returnPouringTool(this->*p.node, shelfHome(p.tool), p.tool);
     MoxTimer::MoxUnschedule(this, p.done);
 }
 
@@ -203,7 +183,8 @@ void BathScene::pourDone(const Pourer& p) {
 void BathScene::pourRelease(const Pourer& p) {
     MoxImage* tool = this->*p.node;
     if (this->*p.pouring == 0) {
-        tool->applyPosition(p.home.x, p.home.y);
+        Vec2 home = shelfHome(p.tool);
+        tool->applyPosition(home.x, home.y);
         if (p.releasedZ) tool->applyZOrder(p.releasedZ);
         toolHeld = false;
         if (toolTilted) {
