@@ -26,13 +26,15 @@ TEST_P(BathWashing, SoapingThenRinsingFadesTheLatherAndTheDirtOnce) {
     showerOverBody(1.1);
     EXPECT_EQ(bath->dirtFading, who().hasDirt ? 1 : 0);
     ASSERT_EQ(bath->dirtMask != nullptr, who().hasDirt);
-    if (bath->dirtMask) EXPECT_LT(bath->dirtMask->getOpacity(), 255);
+    // The dirt, where there is any, fades once.
+    int dirtOpacity = bath->dirtMask ? bath->dirtMask->getOpacity() : 0;
+    EXPECT_TRUE(!who().hasDirt || dirtOpacity < 255);
     EXPECT_EQ(visibleLather(), lathered) << "fading, not yet hidden";
     EXPECT_EQ(stars(), 1) << "the rinse found lather";
     EXPECT_EQ(bath->face()->describeFile(), who().faceRinsed);
     seconds(2);
     EXPECT_EQ(visibleLather(), 0);
-    if (bath->dirtMask) EXPECT_EQ(bath->dirtMask->getOpacity(), 0);
+    EXPECT_EQ(bath->dirtMask ? bath->dirtMask->getOpacity() : 0, 0);
     for (MoxImage* l : bath->lather) EXPECT_EQ(l->getOpacity(), 255) << "ready for the next soaping";
 
     // A second soaping and rinse: another star, and the dirt mask is not
@@ -40,7 +42,7 @@ TEST_P(BathWashing, SoapingThenRinsingFadesTheLatherAndTheDirtOnce) {
     soapBody();
     showerOverBody(1.1);
     EXPECT_EQ(stars(), 2);
-    if (bath->dirtMask) EXPECT_EQ(bath->dirtMask->numberOfRunningActions(), 0u);
+    EXPECT_EQ(bath->dirtMask ? bath->dirtMask->numberOfRunningActions() : 0u, 0u);
 
     // A rinse that finds no lather gives no star.
     seconds(2);
