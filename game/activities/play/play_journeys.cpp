@@ -55,7 +55,7 @@ const FlightPlan& flightPlan(Toy t) {
 namespace {
 
 // The legs as one sequence; "the toy's x or y" is read now, at the start.
-stage::ActionInterval* path(const stage::Node* node, const std::vector<Leg>& legs, float legSeconds) {
+stage::ActionInterval* path(const stage::Node* node, std::span<const Leg> legs, float legSeconds) {
     MoxArray* steps = MoxArray::create();
     for (const Leg& leg : legs) {
         stage::FiniteTimeAction* a = nullptr;
@@ -81,9 +81,7 @@ void PlayScene::journey(Toy t) {
     MoxImage* node = toyNode(t);
     switch (t) {
         case Toy::Train: node->runAction(MoxMoveTo::applyMove(kTrainLapSeconds, kTrainOffX, node->getPositionY())); break;
-        case Toy::Car:
-            node->runAction(path(node, {{Leg::ToX, 1000}, {Leg::By, 1000, 0}, {Leg::By, 350, 0}}, 5));
-            break;
+        case Toy::Car: node->runAction(path(node, kCarLegs, kCarLegSeconds)); break;
         case Toy::Helicopter:
             node->runAction(kit::forever(kit::frames("helicopter%d.png", 1, kRotorFrames, kRotorFrameDelay)));
             [[fallthrough]];

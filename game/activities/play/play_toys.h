@@ -4,6 +4,7 @@
 // the journeys and their turns; and the timings of the acts and idle motions.
 // Positions are design points of the 768 x 1024 canvas.
 
+#include <span>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -93,8 +94,11 @@ constexpr int kRotorFrames = 10;
 // The train: off to the right, in again from the left twice, then home.
 constexpr float kTrainOffX = 1200, kTrainInX = -300;
 constexpr float kTrainLapSeconds = 10, kTrainHomeSeconds = 5;
-// The car: off to the right, in again from the left twice.
+// The car: off to the right, in again from the left twice; with the ticks
+// placing it at kCarInX the second and third legs end at 800 and at home.
 constexpr float kCarInX = -200;
+constexpr float kCarLegSeconds = 5;
+inline constexpr Leg kCarLegs[] = {{Leg::ToX, 1000}, {Leg::By, 1000, 0}, {Leg::By, 350, 0}};
 
 // --- small builders ---------------------------------------------------------------------
 // The toy's image at its home, scaled to the design scale.
