@@ -2,11 +2,13 @@
 // and the ways its pieces must fit together where the scene puts them:
 // the body stands in the tub, the sockets lie under the eyeballs, the dirt
 // and the lather lie on the body, the hairs on the head, the water in the
-// tub, the tools in their shelf slots.
+// tub, the tools in their shelf slots; for the Rhino and for the Elephant,
+// whose bath puts its own pieces (shared with its other scenes) elsewhere.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -78,6 +80,19 @@ protected:
         SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
         return a;
     }
+    // The white of an eye (or a socket): near white and not warm, unlike the
+    // pinkish sheen of the skin.
+    bool scleraAt(const Placed& p, double x, double y) {
+        stage::Texture2D* t = texture(p.image);
+        int px = int(x - p.x + t->pixelsWide() / 2.0), py = int(p.y - y + t->pixelsHigh() / 2.0);
+        if (px < 0 || py < 0 || px >= t->pixelsWide() || py >= t->pixelsHigh()) return false;
+        SDL_Surface* s = t->surface();
+        uint32_t v = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + py * s->pitch +
+                                                        px * 4);
+        uint8_t r, g, b, a;
+        SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+        return a == 255 && std::min({r, g, b}) > 220 && b >= r;
+    }
     bool whiteAt(const Placed& p, double x, double y) {
         stage::Texture2D* t = texture(p.image);
         int px = int(x - p.x + t->pixelsWide() / 2.0), py = int(p.y - y + t->pixelsHigh() / 2.0);
@@ -130,6 +145,12 @@ std::vector<std::string> bathImages() {
     };
     for (int n = 1; n <= 5; ++n) names.push_back(numbered("EYE%d.png", n));
     for (int n = 1; n <= 2; ++n) names.push_back(numbered("Hair%d.png", n));
+    // The Elephant's: its own tuft, and the pieces it shares with its other scenes.
+    for (const char* elp : {"Elp_Back-Lag.png", "Elp_Front-Lag.png", "Body_dressup.png", "Elp_Normal_dressup.png",
+                            "Elp_Happy_dressup.png", "elp_Eye_Ball.png"})
+        names.push_back(elp);
+    for (int n = 1; n <= 2; ++n) names.push_back(numbered("elp_hair%d.png", n));
+    for (int n = 1; n <= 6; ++n) names.push_back(numbered("elp_eye-%d_select_screen.png", n));
     for (int n = 1; n <= 3; ++n) names.push_back(numbered("water%d.png", n));
     for (int n = 1; n <= 3; ++n) names.push_back(numbered("water_anim%d.png", n));
     for (int n = 1; n <= 5; ++n) names.push_back(numbered("water_punching%d.png", n));
@@ -313,6 +334,99 @@ TEST_F(BathPack, HairsGrowFromTheHeadWhereTheTrimmerCuts) {
         double tip = touchY + trimmer->pixelsWide() / 2.0;
         EXPECT_GE(tip, lowest) << touchY;
         EXPECT_LE(tip - 20, highest) << touchY;
+    }
+}
+
+// --- the Elephant's bath ----------------------------------------------------------------
+
+const Placed kElpBody[] = {{"Elp_Back-Lag.png", 405, 270}, {"Elp_Front-Lag.png", 380, 240},
+                           {"Body_dressup.png", 400, 440}};
+constexpr double kElpFaceX = 390, kElpFaceY = 520;
+constexpr double kElpLeftEye[2] = {345, 585}, kElpRightEye[2] = {430, 585};
+constexpr double kElpLidsX = 388, kElpLidsY = 589;                  // and under the shower:
+constexpr double kElpShowerLidsX = 387, kElpShowerLidsY = 579;
+
+TEST_F(BathPack, TheElephantsEyeballsRestInItsSocketsUnderClearLids) {
+    stage::Texture2D* ball = texture("elp_Eye_Ball.png");
+    ASSERT_NE(ball, nullptr);
+    double r = ball->pixelsWide() / 2.0 - 2;
+    const Placed face{"Elp_Normal_dressup.png", kElpFaceX, kElpFaceY};
+    const Placed open{"elp_eye-1_select_screen.png", kElpLidsX, kElpLidsY},
+        shut{"elp_eye-6_select_screen.png", kElpLidsX, kElpLidsY};
+    for (const double* eye : {kElpLeftEye, kElpRightEye}) {
+        for (auto [dx, dy] : {std::pair{0.0, 0.0}, {-r, 0.0}, {r, 0.0}, {0.0, -r}, {0.0, r}}) {
+            EXPECT_TRUE(whiteAt(face, eye[0] + dx, eye[1] + dy)) << eye[0] + dx << "," << eye[1] + dy;
+            EXPECT_EQ(alphaAt(open, eye[0] + dx, eye[1] + dy), 0) << "the open lids let it be seen";
+            EXPECT_EQ(alphaAt(shut, eye[0] + dx, eye[1] + dy), 255) << "the shut ones cover it";
+        }
+    }
+}
+
+// Under the shower the face turns happy and the lids go a little lower,
+// shut: they cover the happy face's sockets whole.
+TEST_F(BathPack, TheElephantsShutLidsCoverItsHappyFaceUnderTheShower) {
+    const Placed happy{"Elp_Happy_dressup.png", kElpFaceX, kElpFaceY};
+    const Placed shut{"elp_eye-6_select_screen.png", kElpShowerLidsX, kElpShowerLidsY};
+    int socket = 0, seen = 0;
+    for (double y = kElpShowerLidsY - 45; y <= kElpShowerLidsY + 45; y += 1)
+        for (double x = kElpShowerLidsX - 80; x <= kElpShowerLidsX + 80; x += 1) {
+            if (!scleraAt(happy, x, y)) continue;
+            ++socket;
+            if (alphaAt(shut, x, y) != 255) ++seen;
+        }
+    EXPECT_GT(socket, 300);
+    EXPECT_EQ(seen, 0);
+}
+
+TEST_F(BathPack, TheElephantStandsInTheTubAndItsLatherLiesOnIt) {
+    auto onElephant = [&](double x, double y) {
+        for (const Placed& p : kElpBody)
+            if (alphaAt(p, x, y) == 255) return true;
+        return alphaAt({"Elp_Normal_dressup.png", kElpFaceX, kElpFaceY}, x, y) == 255;
+    };
+    // Below the rim, no part of the body shows outside the tub.
+    int leaks = 0, shown = 0;
+    for (const Placed& part : kElpBody)
+        forEachOpaque(part, 2, 1, [&](double x, double y) {
+            bool frontAbove = false;
+            for (double yy = y; yy < 420; yy += 2)
+                if (alphaAt(kTubFront, x, yy) == 255) frontAbove = true;
+            if (!frontAbove) ++shown;
+            else if (alphaAt(kTubFront, x, y) != 255 && alphaAt(kTubBack, x, y) == 0) ++leaks;
+        });
+    EXPECT_GT(shown, 5000);
+    EXPECT_EQ(leaks, 0);
+    // The lather grid's places above the tub's front lie on the elephant;
+    // the head's rows stand on the top of its head, a cap of foam that rests
+    // on it in the middle (where the rub over the drops makes it) and
+    // overhangs it at the ends.
+    std::vector<std::pair<double, double>> grid;
+    for (double x : {305.0, 355.0, 405.0, 455.0}) grid.push_back({x, 520});
+    for (double y : {480.0, 440.0, 400.0, 360.0})
+        for (double x : {285.0, 335.0, 385.0, 435.0, 485.0}) grid.push_back({x, y});
+    for (auto [x, y] : grid) EXPECT_TRUE(onElephant(x, y)) << x << "," << y;
+    for (double x : {370.0, 410.0}) EXPECT_TRUE(onElephant(x, 665 - 24)) << "the head lather at " << x;
+}
+
+// Its tuft stands under the face (the layer is made first in the head), at
+// (330, 640) unturned: the roots hide behind the head, the tips stand up
+// over it, and the trimmer held in its cut zone reaches them.
+TEST_F(BathPack, TheElephantsTuftStandsOnItsHeadWhereItsTrimmerCuts) {
+    stage::Texture2D* hair = texture("elp_hair1.png");
+    ASSERT_NE(hair, nullptr);
+    const Placed face{"Elp_Normal_dressup.png", kElpFaceX, kElpFaceY};
+    double h = hair->pixelsHigh();
+    for (int k = 1; k <= 6; ++k) {
+        double x = 330 + 10 + 15 * (k - 1), y = 640 + 20;  // the hair's centre
+        EXPECT_EQ(alphaAt(face, x, y - h / 2 + 3), 255) << "hair " << k << ": the root behind the head";
+        EXPECT_EQ(alphaAt(face, x, y + h / 2 - 6), 0) << "hair " << k << ": the tip over it";
+    }
+    stage::Texture2D* trimmer = texture("Treemar.png");
+    ASSERT_NE(trimmer, nullptr);
+    for (double touchY : {565.0, 572.0, 580.0}) {
+        double tip = touchY + trimmer->pixelsWide() / 2.0;
+        EXPECT_GE(tip, 660 - h / 2) << touchY;
+        EXPECT_LE(tip, 660 + h / 2) << touchY;
     }
 }
 

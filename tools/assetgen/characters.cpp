@@ -37,6 +37,9 @@ void face(cairo_t* cr, const FaceGeometry& g, double lw, const Look& look) {
 // little above (the brows are near), more at the sides and below, where an
 // eyeball following a finger on the shelf goes.
 constexpr double kLidRimTop = 2, kLidRimSide = 5, kLidRimBottom = 7;
+// The Elephant's lids reach further up: its bath tips its head back under
+// the shower, where the lids stand a little below the happy face's sockets.
+constexpr double kElephantLidRimTop = 7;
 
 // The horn between the Rhino's eyes, in head units.
 void rhinoHornPath(cairo_t* cr) {
@@ -328,15 +331,15 @@ void standingBodyPath(cairo_t* cr, Character, double cx, double cy, double scale
     cairo_restore(cr);
 }
 
-void drawHairLock(cairo_t* cr, double x, double y, double length, double width, double angle) {
+void drawHairLock(cairo_t* cr, double x, double y, double length, double width, double angle, Rgb colour) {
     double lw = std::max(line::small * 0.8, width * 0.18);
     // A lock: a petal with a curl at its tip.
     petalPath(cr, x, y, length, width, angle);
-    paintShape(cr, skin(pal::rhinoTuft, pal::rhinoTuft.darker(0.2), lw, width * 0.16));
+    paintShape(cr, skin(colour, colour.darker(0.2), lw, width * 0.16));
     double tx = x + std::sin(angle) * length * 0.72, ty = y - std::cos(angle) * length * 0.72;
     cairo_new_path(cr);
     cairo_arc(cr, tx + width * 0.1, ty, width * 0.22, kPi * 0.9, kPi * 2.2);
-    setColor(cr, pal::rhinoTuft.lighter(0.3), 0.9);
+    setColor(cr, colour.lighter(0.3), 0.9);
     cairo_set_line_width(cr, lw * 0.6);
     cairo_stroke(cr);
 }
@@ -368,6 +371,7 @@ void drawEyeLids(cairo_t* cr, Character c, const HeadPlacement& head, double lid
     cairo_scale(cr, head.scale, head.scale);
     EyeStyle e{.rx = g.eyeRx, .ry = g.eyeRy, .skin = g.skin, .width = lw * 0.75, .pupil = false};
     double k = 1 / head.scale;
+    const double rimTop = c == Character::Elephant ? kElephantLidRimTop : kLidRimTop;
     if (c == Character::Rhino) {
         // The rim of skin stops short of the horn (and its outline), which
         // stands close between the eyes.
@@ -387,7 +391,7 @@ void drawEyeLids(cairo_t* cr, Character c, const HeadPlacement& head, double lid
     // covers the face, then the lines.
     cairo_push_group(cr);
     for (int side : {-1, 1})
-        eyeLid(cr, side * g.eyeX * head.eyeSpread, g.eyeY, e, lid, kLidRimSide * k, kLidRimTop * k,
+        eyeLid(cr, side * g.eyeX * head.eyeSpread, g.eyeY, e, lid, kLidRimSide * k, rimTop * k,
                kLidRimBottom * k, EyeLidLayer::Skin);
     if (c == Character::Rhino) {
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
@@ -396,7 +400,7 @@ void drawEyeLids(cairo_t* cr, Character c, const HeadPlacement& head, double lid
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
     for (int side : {-1, 1})
-        eyeLid(cr, side * g.eyeX * head.eyeSpread, g.eyeY, e, lid, kLidRimSide * k, kLidRimTop * k,
+        eyeLid(cr, side * g.eyeX * head.eyeSpread, g.eyeY, e, lid, kLidRimSide * k, rimTop * k,
                kLidRimBottom * k, EyeLidLayer::Lines);
     cairo_restore(cr);
 }

@@ -86,9 +86,10 @@ void drawStandingBody(cairo_t* cr, Character c, double cx, double cy, double sca
 // The outline of drawStandingBody's body without the arms (for clipping
 // dirt or lather to the body), as the current path.
 void standingBodyPath(cairo_t* cr, Character c, double cx, double cy, double scale, Standing pose);
-// One lock of the Rhino's tuft: from its root at (x, y) up, `length` long,
-// leaning `angle` radians to the right.
-void drawHairLock(cairo_t* cr, double x, double y, double length, double width, double angle);
+// One lock of a tuft (the Rhino's unless another colour is given): from its
+// root at (x, y) up, `length` long, leaning `angle` radians to the right.
+void drawHairLock(cairo_t* cr, double x, double y, double length, double width, double angle,
+                  Rgb colour = pal::rhinoTuft);
 // The lids over both eyes of a face drawn with sockets: transparent inside
 // the socket (the eyeball shows), a rim of skin around it that hides an
 // eyeball looking far off, the lid closed to `lid` (0..1) and the outline.

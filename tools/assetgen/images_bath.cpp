@@ -515,6 +515,14 @@ void hairLock(Canvas& c, int frame) {
     drawHairLock(c.cr(), c.width() / 2.0 - (frame == 1 ? 1 : 4), c.height() - 3, c.height() - 8, 15, angle);
 }
 
+// The Elephant's tuft: thinner, wispier locks in the dark of its skin's hue,
+// standing behind its head (the scene draws them under the face).
+void elephantHairLock(Canvas& c, int frame) {
+    double angle = frame == 1 ? -0.08 : 0.36;
+    drawHairLock(c.cr(), c.width() / 2.0 - (frame == 1 ? -1 : 4), c.height() - 3, c.height() - 10, 11, angle,
+                 pal::elephantTuft);
+}
+
 // --- shower ------------------------------------------------------------------------
 void shower(Canvas& c) {
     cairo_t* cr = c.cr();
@@ -881,6 +889,8 @@ std::vector<ImageSpec> bathImages() {
         t.push_back({numbered("EYE%d.png", n), kEyeLids.w, kEyeLids.h,
                      [n](Canvas& c) { rhinoLids(c, kLids[n - 1]); }});
     for (int n = 1; n <= 2; ++n) t.push_back({numbered("Hair%d.png", n), kHairW, kHairH, [n](Canvas& c) { hairLock(c, n); }});
+    for (int n = 1; n <= 2; ++n)
+        t.push_back({numbered("elp_hair%d.png", n), kHairW, kHairH, [n](Canvas& c) { elephantHairLock(c, n); }});
     for (int n = 1; n <= 3; ++n)
         t.push_back({numbered("water%d.png", n), kTubWater.w, kTubWater.h, [n](Canvas& c) { tubWater(c, n); }});
     for (int n = 1; n <= 3; ++n)

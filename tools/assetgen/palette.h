@@ -66,6 +66,7 @@ inline constexpr Rgb rhinoTuft = Rgb::hex(0x5A4636);
 inline constexpr Rgb elephantBody = Rgb::hex(0xC9B8C6);
 inline constexpr Rgb elephantShade = Rgb::hex(0xA995A8);
 inline constexpr Rgb elephantPink = Rgb::hex(0xF5B3C8);
+inline constexpr Rgb elephantTuft = Rgb::hex(0x6E5A70);  // the body's hue, much darker
 
 // Outlines: characters have their own; everything else uses its fill's
 // hue, much darker (outlineOf).
