@@ -178,6 +178,28 @@ TEST_F(DressUpTest, OnlyTheElephantWaitsForTheStripToRestBeforeAnIconOpens) {
     }
 }
 
+// --- the eyes ------------------------------------------------------------------------------
+
+TEST_F(DressUpTest, TheEyesFollowAMovingFingerAnywhereAndRestWhenItLifts) {
+    struct Eyes {
+        Vec2 left, right;
+    };
+    for (auto [who, rest] : {std::pair{1, Eyes{{325, 710}, {400, 725}}}, {2, Eyes{{350, 625}, {430, 625}}}}) {
+        open(who);
+        for (Vec2 finger : {Vec2(600, 500), Vec2(100, 40)}) {
+            down(finger.x, finger.y);
+            move(finger.x + 20, finger.y);
+            Vec2 f{finger.x + 20, finger.y};
+            EXPECT_EQ(scene->rig.leftEyeball()->getPosition(), rest.left + (f - rest.left) * 0.03f) << who;
+            EXPECT_EQ(scene->rig.rightEyeball()->getPosition(), rest.right + (f - rest.right) * 0.03f) << who;
+            up(f.x, f.y);
+            EXPECT_EQ(scene->rig.leftEyeball()->getPosition(), rest.left) << who;
+            EXPECT_EQ(scene->rig.rightEyeball()->getPosition(), rest.right) << who;
+            seconds(0.3);
+        }
+    }
+}
+
 // --- the mends ------------------------------------------------------------------------------
 
 TEST_F(DressUpTest, AnIconLeftFromTheOtherPageOpensNothing) {
