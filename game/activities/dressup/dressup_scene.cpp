@@ -61,8 +61,8 @@ void DressUpScene::buildCharacter() {
     rig.sway(headLayer);
 
     for (const BodyPiece& p : look_.body) {
-        if (p.shoePiece >= 0) {
-            buildWorn(Category::Shoes, size_t(p.shoePiece));
+        if (p.shoePiece) {
+            buildWorn(Category::Shoes, *p.shoePiece);
             continue;
         }
         MoxImage* img = kit::image(bodyLayer, p.file, p.at.x, p.at.y);

@@ -46,6 +46,9 @@ inline int index(Category c) { return static_cast<int>(c) - 1; }
 // The file of item n by its printf pattern.
 std::string itemFile(const char* pattern, int n);
 
+// A list thumbnail's tag is this plus its item number.
+inline constexpr int kThumbnailTag = 1000;
+
 // Far outside the picture: where the unworn images and the resting flyers wait.
 inline constexpr stage::Vec2 kParked{2500000, 2500000};
 
@@ -82,7 +85,13 @@ struct BodyPiece {
     const char* file = nullptr;
     stage::Vec2 at;
     stage::Vec2 anchor{0.5f, 0.5f};
-    int shoePiece = -1;  // >= 0: the shoes' worn piece of that number goes here
+    std::optional<size_t> shoePiece = std::nullopt;  // the shoes' worn piece of that number goes here
+
+    static BodyPiece shoe(size_t piece) {
+        BodyPiece p;
+        p.shoePiece = piece;
+        return p;
+    }
 };
 
 struct DressUpLook {
@@ -213,11 +222,14 @@ private:
     void closeList();
     // The icon of the page under p, if any.
     std::optional<Category> iconUnder(stage::Vec2 p, dressup::Page page) const;
+    // The list open on the page (its mode), if any; and the mode of the
+    // page of c once c's list is open.
+    std::optional<Category> listOpenOn(dressup::Page page) const;
+    void noteListOpen(Category c);
     bool bothPagesShowIcons() const;
     bool iconTapOpens(dressup::Page page) const;
     bool stripRestsOn(dressup::Page page) const;
-    void releaseOnPageOne();
-    void releaseOnPageTwo();
+    void releaseOn(dressup::Page page);
     void snapStrip();
 
     dressup::DressUpLook look_;

@@ -41,7 +41,11 @@ constexpr IconPlace kIcons[] = {
     {Category::Dress, Page::Two, "DressThambh (1).png", {550, 75}, 1.5f},
 };
 
-Page pageOf(Category c) { return c == Category::Shoes || c == Category::Dress ? Page::Two : Page::One; }
+Page pageOf(Category c) {
+    for (const IconPlace& ic : kIcons)
+        if (ic.category == c) return ic.page;
+    return Page::One;
+}
 
 struct ListSpec {
     Category category;
@@ -58,7 +62,6 @@ constexpr ListSpec kLists[] = {
 };
 constexpr float kListPadding = 10;
 constexpr float kListOriginX = 100;
-constexpr int kThumbnailTag = 1000;
 
 constexpr Vec2 kCloseShown{700, 200}, kCloseParked{700, 200000};
 constexpr float kClosePulseSeconds = 0.2f;
@@ -148,9 +151,35 @@ void DressUpScene::closeList() {
 
 // --- the icons ----------------------------------------------------------------------
 
-bool DressUpScene::bothPagesShowIcons() const {
-    return pageOneMode == PageOneMode::Icons && pageTwoMode == PageTwoMode::Icons;
+std::optional<Category> DressUpScene::listOpenOn(Page page) const {
+    if (page == Page::One) {
+        switch (pageOneMode) {
+            case PageOneMode::ClipArtList: return Category::ClipArt;
+            case PageOneMode::GogglesList: return Category::Goggles;
+            case PageOneMode::HatList: return Category::Hat;
+            case PageOneMode::Icons: break;
+        }
+        return std::nullopt;
+    }
+    switch (pageTwoMode) {
+        case PageTwoMode::ShoesList: return Category::Shoes;
+        case PageTwoMode::DressList: return Category::Dress;
+        case PageTwoMode::Icons: break;
+    }
+    return std::nullopt;
 }
+
+void DressUpScene::noteListOpen(Category c) {
+    switch (c) {
+        case Category::ClipArt: pageOneMode = PageOneMode::ClipArtList; break;
+        case Category::Goggles: pageOneMode = PageOneMode::GogglesList; break;
+        case Category::Hat: pageOneMode = PageOneMode::HatList; break;
+        case Category::Shoes: pageTwoMode = PageTwoMode::ShoesList; break;
+        case Category::Dress: pageTwoMode = PageTwoMode::DressList; break;
+    }
+}
+
+bool DressUpScene::bothPagesShowIcons() const { return !listOpenOn(Page::One) && !listOpenOn(Page::Two); }
 
 bool DressUpScene::stripRestsOn(Page page) const {
     return shelfStrip->fetchPositionX() == (page == Page::One ? kPageOneX : kPageTwoX);
@@ -174,16 +203,8 @@ void DressUpScene::touchesBegan(const stage::TouchSet& touches) {
     shelfStrip->stopAllActions();
     dragStartX = touchPoint.x;
     stripDragging = true;
-    bool listOpen = panelPage == Page::One ? pageOneMode != PageOneMode::Icons : pageTwoMode != PageTwoMode::Icons;
-    if (listOpen) {
-        Category open = Category::ClipArt;
-        if (panelPage == Page::One)
-            open = pageOneMode == PageOneMode::ClipArtList ? Category::ClipArt
-                   : pageOneMode == PageOneMode::GogglesList ? Category::Goggles
-                                                             : Category::Hat;
-        else
-            open = pageTwoMode == PageTwoMode::ShoesList ? Category::Shoes : Category::Dress;
-        if (list(open) && list(open)->boundingBox().containsPoint(touchPoint)) touchOnTarget = true;
+    if (std::optional<Category> open = listOpenOn(panelPage)) {
+        if (list(*open) && list(*open)->boundingBox().containsPoint(touchPoint)) touchOnTarget = true;
         return;
     }
     // Icons count only while neither page has a list open.
@@ -208,9 +229,9 @@ void DressUpScene::touchesEnded(const stage::TouchSet& touches) {
     if (touches.empty()) return;
     touchPoint = firstTouch(touches);
     rig.restEyes();
-    if (panelPage == Page::One) releaseOnPageOne();
+    if (panelPage == Page::One) releaseOn(Page::One);
     // Also when the release on page one has just snapped to page two.
-    if (panelPage == Page::Two) releaseOnPageTwo();
+    if (panelPage == Page::Two) releaseOn(Page::Two);
 }
 
 // A touch that began on an icon of this page opens its list when it ends on
@@ -222,22 +243,11 @@ bool DressUpScene::iconTapOpens(Page page) const {
     return icon(pressedIcon)->boundingBox().containsPoint(touchPoint);
 }
 
-void DressUpScene::releaseOnPageOne() {
-    if (pageOneMode == PageOneMode::Icons && iconTapOpens(Page::One) && openList(pressedIcon))
-        pageOneMode = pressedIcon == Category::ClipArt   ? PageOneMode::ClipArtList
-                      : pressedIcon == Category::Goggles ? PageOneMode::GogglesList
-                                                         : PageOneMode::HatList;
-    if (pageOneMode != PageOneMode::Icons && touchOnTarget) {
-        shelfStrip->stopAllActions();
-        touchOnTarget = false;
-    }
-    if (stripDragging) snapStrip();
-}
-
-void DressUpScene::releaseOnPageTwo() {
-    if (pageTwoMode == PageTwoMode::Icons && iconTapOpens(Page::Two) && openList(pressedIcon))
-        pageTwoMode = pressedIcon == Category::Shoes ? PageTwoMode::ShoesList : PageTwoMode::DressList;
-    if (pageTwoMode != PageTwoMode::Icons && touchOnTarget) {
+// On the page the release happens on: a tap on one of its icons opens that
+// list; a touch on the open list stops the strip; a drag snaps it.
+void DressUpScene::releaseOn(Page page) {
+    if (!listOpenOn(page) && iconTapOpens(page) && openList(pressedIcon)) noteListOpen(pressedIcon);
+    if (listOpenOn(page) && touchOnTarget) {
         shelfStrip->stopAllActions();
         touchOnTarget = false;
     }

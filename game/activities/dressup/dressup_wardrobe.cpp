@@ -16,9 +16,6 @@ using namespace dressup;
 
 namespace {
 
-// A thumbnail's tag is this plus its item number.
-constexpr int kThumbnailTag = 1000;
-
 constexpr float kHopHeight = 50;
 constexpr float kHopSeconds = 0.15f;
 

@@ -26,9 +26,9 @@ dressup::DressUpLook ElpDressUp::elephantLook() {
     c.sway = {0.5f, -0.5f, 1};
     // The shoes go on under the body: each piece after its leg.
     lk.body = {{"Elp_Back-Lag.png", {405, 300}},
-               {nullptr, {}, {0.5f, 0.5f}, 0},
+               dressup::BodyPiece::shoe(0),
                {"Elp_Front-Lag.png", {380, 270}},
-               {nullptr, {}, {0.5f, 0.5f}, 1},
+               dressup::BodyPiece::shoe(1),
                {"Body_dressup.png", {400, 470}}};
     auto& cat = lk.categories;
     cat[dressup::index(Category::ClipArt)] = {
