@@ -32,10 +32,7 @@ std::vector<Piece> piecesOf(stage::Node* parent) {
 
 std::vector<std::string> kindsOf(stage::Node* parent) {
     std::vector<std::string> out;
-    for (const stage::Node* n : parent->getChildren()) {
-        std::string f = n->describeFile();
-        out.push_back(f.empty() ? n->kind() : f);
-    }
+    for (const Piece& p : piecesOf(parent)) out.push_back(p.what);
     return out;
 }
 
