@@ -96,4 +96,10 @@ void ActionManager::clear() {
     stepping_ = saved;
 }
 
+size_t ActionManager::runningActionCount() const {
+    size_t n = 0;
+    for (const Entry& e : entries_) n += e.dead ? 0 : 1;
+    return n;
+}
+
 }  // namespace stage

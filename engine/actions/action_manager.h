@@ -19,6 +19,8 @@ public:
     void removeActionByTag(int tag, Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     unsigned numberOfRunningActionsInTarget(const Node* target) const;
+    // Running actions of every node (soak figures).
+    size_t runningActionCount() const;
 
     void step(float dt);
     void clear();

@@ -244,4 +244,10 @@ void AudioEngine::unloadEffect(const std::string& file) {
     if (!path.empty()) backend_->unloadEffect(path);
 }
 
+size_t AudioEngine::activeEffectCount() {
+    size_t n = 0;
+    for (unsigned id = 1; id < nextId_; ++id) n += backend_->isEffectActive(id) ? 1 : 0;
+    return n;
+}
+
 }  // namespace stage

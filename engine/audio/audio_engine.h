@@ -83,6 +83,8 @@ public:
     void stopAllEffects();
     void preloadEffect(const std::string& file);
     void unloadEffect(const std::string& file);
+    // Effects still playing or paused (soak figures; looks at every id).
+    size_t activeEffectCount();
 
 private:
     AudioEngine();

@@ -128,4 +128,16 @@ void Scheduler::clear() {
     updates_.clear();
 }
 
+size_t Scheduler::timerCount() const {
+    size_t n = 0;
+    for (const Timer& t : timers_) n += t.dead ? 0 : 1;
+    return n;
+}
+
+size_t Scheduler::updateCount() const {
+    size_t n = 0;
+    for (const Update& u : updates_) n += u.dead ? 0 : 1;
+    return n;
+}
+
 }  // namespace stage

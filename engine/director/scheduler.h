@@ -28,6 +28,9 @@ public:
     void unscheduleAllFor(Node* target);
     bool isScheduled(const Node* target, SEL_SCHEDULE selector) const;
     size_t timerCount(const Node* target) const;
+    // Live timers and per-frame updates of every node (soak figures).
+    size_t timerCount() const;
+    size_t updateCount() const;
 
     void scheduleUpdate(Node* target, int priority);
     void unscheduleUpdate(Node* target);
