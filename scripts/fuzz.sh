@@ -32,8 +32,13 @@ if [[ ! " ${targets[*]} " == *" $target "* ]]; then
 fi
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is needed (scripts/setup.sh test installs it)" >&2; exit 1; }
 
+# Several runs may start at once: one builds at a time.
+mkdir -p build
+exec 9>build/.fuzz-build.lock
+flock 9
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "fuzz_$target" assets
+flock -u 9
 
 build=build/fuzz
 corpus=$build/corpus/$target
