@@ -288,6 +288,27 @@ TEST_P(CareTasks, TheFruitEatenIsTheOneInTheMouth) {
     EXPECT_EQ(care->fruitsEaten, 1);
 }
 
+// The count of one fruit falling between the start of the next eating and
+// its shrink does not make the next one forgotten at the mouth.
+TEST_P(CareTasks, AFruitCountedJustAsTheNextEatingStartsLeavesTheNextOneEaten) {
+    tapIcon(CareScene::kFood);
+    feed(1);  // the eating began one frame ago; fruit 1 is counted 66 frames after it
+    stage::Vec2 g = grip(2), m = GetParam().mouthPoint;
+    down(g.x, g.y);  // fruit 2 taken and let go while fruit 1 still sits in the mouth
+    up(g.x, g.y);
+    frames(56);
+    down(g.x, g.y);
+    move(m.x, m.y - 60);
+    move(m.x, m.y - 60);  // snapped
+    move(m.x, m.y - 60);  // eating begins, three frames before fruit 1 is counted
+    up(m.x, m.y - 60);
+    seconds(0.3);
+    EXPECT_EQ(care->fruitsEaten, 1);
+    EXPECT_LT(care->fruitNode(2)->getScaleX(), splishmoor::designScale().x) << "fruit 2 shrinks";
+    seconds(1);
+    EXPECT_EQ(care->fruitsEaten, 2);
+}
+
 // A second fruit can be taken while the first still shrinks; it follows the
 // finger once the first has been counted.
 TEST_P(CareTasks, ASecondFruitDraggedWhileTheFirstShrinks) {

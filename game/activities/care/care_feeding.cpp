@@ -91,7 +91,6 @@ void CareScene::startEating() {
 void CareScene::countEatenFruit() {
     ++fruitsEaten;
     fruitAtMouth = 0;
-    fruitInMouth = 0;
     if (fruitsEaten == kFruits) {
         if (feedingStarsShown == 0) {
             starBurst();

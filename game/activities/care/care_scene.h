@@ -126,7 +126,7 @@ public:
     int fruitsEaten = 0;
     int selectedFruit = kNoFruit;
     int fruitAtMouth = 0;
-    int fruitInMouth = 0;  // the fruit the eating in progress started on (0: none)
+    int fruitInMouth = 0;  // the fruit the last eating started on, which eat_Fruits shrinks (0: none yet)
     int starBursts = 0;    // star bursts shown this visit
 
     // --- nodes (owned by the tree) ---------------------------------------------------
