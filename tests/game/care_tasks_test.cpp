@@ -372,6 +372,27 @@ TEST_P(CareTasks, IconsAreBlockedWhileZoomedAndEachTaskLeavesItsToolState) {
     EXPECT_EQ(care->bodyLayer->numberOfRunningActions(), 0u) << "breathing ended at the first icon touch";
 }
 
+// Choosing a tool closes a drawer that is open and at rest, without its
+// click; a drawer still opening is left to finish.
+TEST_P(CareTasks, ChoosingAToolClosesTheOpenDrawerQuietly) {
+    struct Case {
+        double settle;  // from the settings tap to the tool's
+        int drawerTarget;
+    };
+    for (Case c : {Case{0.7, 0}, Case{0.2, 1}}) {
+        SCOPED_TRACE(c.settle);
+        open();
+        tap(100, 850);
+        seconds(c.settle);
+        size_t from = mark();
+        tapIcon(CareScene::kInjection);
+        EXPECT_EQ(care->sub_pnl_img, CareScene::kInjection);
+        EXPECT_EQ(care->drawerTarget, c.drawerTarget);
+        EXPECT_EQ(care->chromeActive, 0);
+        EXPECT_EQ(plays("Object Select.m4a", from), 1) << "the tool's click only";
+    }
+}
+
 // --- loops and leaving ---------------------------------------------------------------------
 
 TEST_P(CareTasks, LeavingMidBrushStopsTheBrushingLoop) {
@@ -416,6 +437,71 @@ TEST_F(CareCharacter, TheRhinosMouthIdleLoopNeverPilesUp) {
     up(kRhino.side2.x, kRhino.side2.y);
     EXPECT_EQ(care->mouth->numberOfRunningActions(), 1u);
     EXPECT_NE(care->mouth->getActionByTag(CareScene::kMouthIdleTag), nullptr);
+}
+
+// The Rhino's mouth rests from a touch on the brush icon (even one that
+// selects nothing) until that brushing cycle is over.
+TEST_F(CareCharacter, TheRhinosMouthRestsFromTheBrushIconTouchToTheEndOfTheCycle) {
+    open(kRhino);
+    auto animates = [&] { return care->isScheduled(schedule_selector(CareScene::main_Mouth_Animation)); };
+    EXPECT_TRUE(animates());
+    down(105, 80);
+    up(300, 600);  // ends off the icon
+    EXPECT_FALSE(animates());
+    seconds(10.5);
+    EXPECT_EQ(care->mouth->numberOfRunningActions(), 0u);
+    tap(105, 80);
+    seconds(1.1);
+    stage::Vec2 b = care->toothbrush->getPosition();
+    down(b.x, b.y);
+    for (int i = 0; i < 90; ++i) move(kRhino.side1.x + (i % 2), kRhino.side1.y);
+    for (int i = 0; i < 90; ++i) move(kRhino.side2.x + (i % 2), kRhino.side2.y);
+    up(kRhino.side2.x, kRhino.side2.y);
+    EXPECT_FALSE(animates());
+    seconds(2.6);  // the foam 0.5 s after the last move, then 2 s to the end of the cycle
+    EXPECT_TRUE(animates());
+}
+
+// The characters' brushing sounds: the Rhino's loop comes in stretches of
+// 0.2 s on either side, and leaving the mouth clears its side flags, so
+// coming straight back starts it again; the Elephant's side 2 holds its
+// stretch for 1 s and its flags stay set off the mouth. Its finishing
+// stroke clicks and silences every effect.
+TEST_F(CareCharacter, EachCharacterBrushesWithItsOwnSoundHabits) {
+    struct Case {
+        const caretest::Character* who;
+        bool restartsOnOneSide;   // within half a second on side 2
+        bool restartsComingBack;  // after a move off the mouth and straight back
+        int clicksAtLastStroke;
+    };
+    for (Case c : {Case{&kRhino, true, true, 0}, Case{&kElephant, false, false, 1}}) {
+        SCOPED_TRACE(c.who->name);
+        open(*c.who);
+        tapIcon(CareScene::kBrush);
+        seconds(1.1);
+        size_t from = mark();
+        brushAt(c.who->side2, 30);
+        EXPECT_EQ(plays("Brush.m4a", from) > 1, c.restartsOnOneSide);
+        from = mark();
+        move(100, 900);
+        move(100, 900);  // the brush lies off the mouth
+        move(c.who->side2.x, c.who->side2.y);
+        move(c.who->side2.x, c.who->side2.y);  // and on side 2 again
+        EXPECT_EQ(plays("Brush.m4a", from), c.restartsComingBack ? 1 : 0);
+        up(c.who->side2.x, c.who->side2.y);
+
+        brushAt(c.who->side1, 90);
+        up(c.who->side1.x, c.who->side1.y);
+        brushAt(c.who->side2, 1);
+        for (int i = 0; i < 100 && care->bubbleAlpha[1] < 255; ++i) move(c.who->side2.x, c.who->side2.y);
+        from = mark();
+        up(c.who->side2.x, c.who->side2.y);
+        EXPECT_EQ(plays("Object Select.m4a", from), c.clicksAtLastStroke);
+        bool silenced = false;
+        for (const screenstest::Event& e : effectsSince(from)) silenced |= e.field("op") == "stopAll";
+        EXPECT_EQ(silenced, c.clicksAtLastStroke == 1);
+        EXPECT_EQ(stars(), 1);
+    }
 }
 
 TEST_F(CareCharacter, TheElephantsFaceFollowsTheTool) {
