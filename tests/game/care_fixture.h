@@ -43,9 +43,11 @@ protected:
     void open() { open(GetParam()); }
 
     // --- gestures -------------------------------------------------------------------
-    void tapIcon(int tool) {
+    // The icon of a tool from Brush to Food.
+    void tapIcon(CareScene::Tool tool) {
         static const stage::Vec2 icons[] = {{105, 80}, {270, 75}, {450, 80}, {640, 80}};
-        tap(icons[tool - 1].x, icons[tool - 1].y);
+        stage::Vec2 at = icons[static_cast<int>(tool) - 1];
+        tap(at.x, at.y);
     }
     // Grabs the brush where it lies and makes n moves about p (the brush
     // follows, so from the second move on it lies at p); the finger stays down.
@@ -62,7 +64,7 @@ protected:
     }
     // The brushing cycle: brush selected, both sides foamed, released.
     void brushBothSides() {
-        tapIcon(CareScene::kBrush);
+        tapIcon(CareScene::Tool::Brush);
         seconds(1.1);
         brushAt(GetParam().side1, 90);
         up(GetParam().side1.x, GetParam().side1.y);
@@ -76,14 +78,14 @@ protected:
         for (int f = 0; f < static_cast<int>(s * 60); ++f) move(p.x + (f % 2), p.y);
     }
     void cutAllNails() {
-        tapIcon(CareScene::kNailCutter);
+        tapIcon(CareScene::Tool::NailCutter);
         seconds(1.3);
         down(200, 250);
         for (int i = 0; i < care->nailCount(); ++i) holdCutterOver(i, 1.05);
     }
     // The syringe dragged from its place beside the panel onto the outline.
     void placeSyringe() {
-        tapIcon(CareScene::kInjection);
+        tapIcon(CareScene::Tool::Injection);
         down(443, 70);
         move(300, 300);
         move(200, 470);

@@ -28,9 +28,9 @@ INSTANTIATE_TEST_SUITE_P(BothCharacters, CareTasks, ::testing::Values(kRhino, kE
 // --- brushing -----------------------------------------------------------------------
 
 TEST_P(CareTasks, BrushingBothSidesFoamsCleansZoomsOutAndFreesThePanel) {
-    tapIcon(CareScene::kBrush);
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kBrush);
-    EXPECT_EQ(care->pnl_flag, CareScene::kSet);
+    tapIcon(CareScene::Tool::Brush);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::Brush);
+    EXPECT_TRUE(care->pnl_flag);
     seconds(1.1);
     EXPECT_TRUE(zoomedTo(GetParam().zoom));
     EXPECT_TRUE(care->toothbrush->isVisible());
@@ -42,7 +42,7 @@ TEST_P(CareTasks, BrushingBothSidesFoamsCleansZoomsOutAndFreesThePanel) {
     EXPECT_EQ(care->bubbles[0]->getOpacity(), 255);
     EXPECT_EQ(care->bubbleAlpha[1], 0);
     seconds(3);
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kBrush);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::Brush);
     EXPECT_TRUE(care->yellowTeeth->isVisible());
     EXPECT_EQ(stars(), 0);
     EXPECT_GE(leastPaste, 0) << "the paste runs out, it does not turn over";
@@ -57,10 +57,10 @@ TEST_P(CareTasks, BrushingBothSidesFoamsCleansZoomsOutAndFreesThePanel) {
     up(500, 500);
     seconds(1.6);
     EXPECT_TRUE(zoomedTo(1));
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kBrush);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::Brush);
     seconds(0.5);
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kNoTool) << "2 s after the foam";
-    EXPECT_EQ(care->pnl_flag, 0);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::None) << "2 s after the foam";
+    EXPECT_FALSE(care->pnl_flag);
     EXPECT_EQ(stars(), 1) << "one burst per cycle";
     EXPECT_TRUE(loopsPlaying().empty());
     // The panel pulses again as a hint, 3 s after the foam.
@@ -71,11 +71,11 @@ TEST_P(CareTasks, BrushingBothSidesFoamsCleansZoomsOutAndFreesThePanel) {
     brushBothSides();
     seconds(4);
     EXPECT_EQ(stars(), 2);
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kNoTool);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::None);
 }
 
 TEST_P(CareTasks, BrushingStartsTheLoopPerSideAndSilencesItOffTheMouth) {
-    tapIcon(CareScene::kBrush);
+    tapIcon(CareScene::Tool::Brush);
     seconds(1.1);
     size_t from = mark();
     brushAt(GetParam().side1, 3);
@@ -90,7 +90,7 @@ TEST_P(CareTasks, BrushingStartsTheLoopPerSideAndSilencesItOffTheMouth) {
 // --- nails --------------------------------------------------------------------------
 
 TEST_P(CareTasks, NailsAreCutOneByOneAtMostOnceASecondThenTheTaskCompletes) {
-    tapIcon(CareScene::kNailCutter);
+    tapIcon(CareScene::Tool::NailCutter);
     seconds(1.1);
     EXPECT_TRUE(zoomedTo(3));
     EXPECT_FALSE(care->toolPanel->isVisible());
@@ -103,8 +103,8 @@ TEST_P(CareTasks, NailsAreCutOneByOneAtMostOnceASecondThenTheTaskCompletes) {
     holdCutterOver(0, 0.5);
     holdCutterOver(1, 0.55);
     EXPECT_EQ(care->nailsCut, 1);
-    EXPECT_EQ(care->nailDone[0], 0);
-    EXPECT_EQ(care->nailDone[1], 1);
+    EXPECT_FALSE(care->nailDone[0]);
+    EXPECT_TRUE(care->nailDone[1]);
     seconds(0.35);
     EXPECT_FALSE(care->fullNail[1]->isVisible());
     EXPECT_TRUE(care->cutNail[1]->isVisible());
@@ -118,28 +118,28 @@ TEST_P(CareTasks, NailsAreCutOneByOneAtMostOnceASecondThenTheTaskCompletes) {
     EXPECT_EQ(care->nailCutter->getPosition(), stage::Vec2(150, 150));
 
     for (int i = 0; i < care->nailCount(); ++i)
-        if (care->nailDone[i] == 0) holdCutterOver(i, 1.05);
+        if (!care->nailDone[i]) holdCutterOver(i, 1.05);
     EXPECT_EQ(care->nailsCut, care->nailCount());
     EXPECT_EQ(stars(), 1);
-    EXPECT_EQ(care->pnl_flag, 0);
+    EXPECT_FALSE(care->pnl_flag);
     EXPECT_GT(care->nailCutter->getPositionX(), 10000);
     seconds(1.05);
     EXPECT_TRUE(zoomedTo(1));
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kNoTool);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::None);
     EXPECT_TRUE(care->toolPanel->isVisible());
     EXPECT_EQ(care->contentLayer->getAnchorPoint(), stage::Vec2(0.5f, 0.5f));
     for (int i = 0; i < care->nailCount(); ++i) EXPECT_TRUE(care->cutNail[i]->isVisible()) << "nail " << i + 1;
     EXPECT_EQ(plays("nail cutter.m4a"), care->nailCount());
 
     // Once per visit: the icon no longer reacts.
-    tapIcon(CareScene::kNailCutter);
-    EXPECT_EQ(care->pnl_flag, 0);
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kNoTool);
+    tapIcon(CareScene::Tool::NailCutter);
+    EXPECT_FALSE(care->pnl_flag);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::None);
 }
 
 // The cutter's place is kept in ints: a host may report any point.
 TEST_P(CareTasks, AFarTouchWhileCuttingCutsNothingAndKeepsTheCutterPlaceInRange) {
-    tapIcon(CareScene::kNailCutter);
+    tapIcon(CareScene::Tool::NailCutter);
     seconds(1.3);
     down(200, 250);
     for (float far : {1e12f, -1e12f, std::numeric_limits<float>::infinity(), std::nanf("")}) move(far, far);
@@ -152,7 +152,7 @@ TEST_P(CareTasks, AFarTouchWhileCuttingCutsNothingAndKeepsTheCutterPlaceInRange)
 // --- injection ----------------------------------------------------------------------
 
 TEST_P(CareTasks, TheSyringeSnapsOnTheOutlineAndOnlyNearIt) {
-    tapIcon(CareScene::kInjection);
+    tapIcon(CareScene::Tool::Injection);
     EXPECT_TRUE(care->grayHint->isVisible());
     EXPECT_FALSE(care->injectionIcon->isVisible());
     // Dropped far from the outline it goes back, the outline still shown.
@@ -161,10 +161,10 @@ TEST_P(CareTasks, TheSyringeSnapsOnTheOutlineAndOnlyNearIt) {
     up(500, 700);
     EXPECT_EQ(care->injectionLayer->getPosition(), splishmoor::designPoint(300, 30));
     EXPECT_TRUE(care->grayHint->isVisible());
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kInjection);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::Injection);
 
     placeSyringe();
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kInjectionPlaced);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::InjectionPlaced);
     EXPECT_EQ(care->injectionLayer->getPosition(), splishmoor::designPoint(41, 426));
     EXPECT_FALSE(care->grayHint->isVisible());
 }
@@ -194,8 +194,8 @@ TEST_P(CareTasks, TheInjectionPressedEmptyGivesItsStarOnlyForAQuickLift) {
         EXPECT_FALSE(care->injectionLayer->isVisible());
         EXPECT_TRUE(care->injectionIcon->isVisible());
         EXPECT_EQ(care->injectionPart2->getScaleY(), splishmoor::designScale().y) << "refilled";
-        EXPECT_EQ(care->sub_pnl_img, CareScene::kInjectionPlaced) << "until another tool";
-        EXPECT_EQ(care->pnl_flag, 0);
+        EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::InjectionPlaced) << "until another tool";
+        EXPECT_FALSE(care->pnl_flag);
     }
 }
 
@@ -213,7 +213,7 @@ TEST_P(CareTasks, APressAgainstTheGrainOrOutOfTheBandDoesNotPress) {
 // --- feeding ------------------------------------------------------------------------
 
 TEST_P(CareTasks, SixFruitsEndTheMealWithABelchAndEverythingGoesHome) {
-    tapIcon(CareScene::kFood);
+    tapIcon(CareScene::Tool::Food);
     EXPECT_TRUE(care->bowl->isVisible());
     EXPECT_EQ(care->foodIcon->getPosition(), splishmoor::designPoint(1024, 0));
     for (int n = 1; n <= CareScene::kFruits; ++n) {
@@ -232,10 +232,10 @@ TEST_P(CareTasks, SixFruitsEndTheMealWithABelchAndEverythingGoesHome) {
         EXPECT_EQ(f->getScaleX(), splishmoor::designScale().x) << "fruit " << n;
     }
     EXPECT_EQ(care->fruitsEaten, 0);
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kFood) << "until another tool";
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::Food) << "until another tool";
 
     // The returned icon starts a new meal with a new star at its end.
-    tapIcon(CareScene::kFood);
+    tapIcon(CareScene::Tool::Food);
     for (int n = 1; n <= CareScene::kFruits; ++n) {
         feed(n);
         seconds(1.2);
@@ -245,7 +245,7 @@ TEST_P(CareTasks, SixFruitsEndTheMealWithABelchAndEverythingGoesHome) {
 }
 
 TEST_P(CareTasks, AFruitLetGoOutsideTheZoneGoesStraightHome) {
-    tapIcon(CareScene::kFood);
+    tapIcon(CareScene::Tool::Food);
     down(630, 110);
     move(200, 700);
     move(210, 700);
@@ -257,7 +257,7 @@ TEST_P(CareTasks, AFruitLetGoOutsideTheZoneGoesStraightHome) {
 // Fruit 3 is counted 0.8 s into its 1 s shrink: as the sixth, the meal ends
 // while it still shrinks. It must come home whole.
 TEST_P(CareTasks, FruitThreeEatenSixthComesBackWhole) {
-    tapIcon(CareScene::kFood);
+    tapIcon(CareScene::Tool::Food);
     for (int n : {1, 2, 4, 5, 6, 3}) {
         feed(n);
         EXPECT_EQ(care->fruitInMouth, n);
@@ -268,7 +268,7 @@ TEST_P(CareTasks, FruitThreeEatenSixthComesBackWhole) {
     EXPECT_EQ(three->getScaleX(), splishmoor::designScale().x);
     EXPECT_EQ(three->getPosition(), splishmoor::designPoint(680, 130));
     // And shows whole at the next meal.
-    tapIcon(CareScene::kFood);
+    tapIcon(CareScene::Tool::Food);
     EXPECT_TRUE(three->isVisible());
     EXPECT_EQ(three->getScaleX(), splishmoor::designScale().x);
 }
@@ -276,7 +276,7 @@ TEST_P(CareTasks, FruitThreeEatenSixthComesBackWhole) {
 // A fruit grabbed in the 0.1 s before the eating begins is not eaten in
 // the place of the one in the mouth.
 TEST_P(CareTasks, TheFruitEatenIsTheOneInTheMouth) {
-    tapIcon(CareScene::kFood);
+    tapIcon(CareScene::Tool::Food);
     feed(2);
     down(620, 150);  // fruit 6 grabbed, not moved
     EXPECT_EQ(care->selectedFruit, 6);
@@ -291,7 +291,7 @@ TEST_P(CareTasks, TheFruitEatenIsTheOneInTheMouth) {
 // The count of one fruit falling between the start of the next eating and
 // its shrink does not make the next one forgotten at the mouth.
 TEST_P(CareTasks, AFruitCountedJustAsTheNextEatingStartsLeavesTheNextOneEaten) {
-    tapIcon(CareScene::kFood);
+    tapIcon(CareScene::Tool::Food);
     feed(1);  // the eating began one frame ago; fruit 1 is counted 66 frames after it
     stage::Vec2 g = grip(2), m = GetParam().mouthPoint;
     down(g.x, g.y);  // fruit 2 taken and let go while fruit 1 still sits in the mouth
@@ -312,7 +312,7 @@ TEST_P(CareTasks, AFruitCountedJustAsTheNextEatingStartsLeavesTheNextOneEaten) {
 // A second fruit can be taken while the first still shrinks; it follows the
 // finger once the first has been counted.
 TEST_P(CareTasks, ASecondFruitDraggedWhileTheFirstShrinks) {
-    tapIcon(CareScene::kFood);
+    tapIcon(CareScene::Tool::Food);
     feed(1);
     seconds(0.3);
     stage::Vec2 two = CareScene::fruitHome(2);
@@ -327,30 +327,25 @@ TEST_P(CareTasks, ASecondFruitDraggedWhileTheFirstShrinks) {
 // --- the tool state machine -----------------------------------------------------------
 
 TEST_P(CareTasks, IconsAreBlockedWhileZoomedAndEachTaskLeavesItsToolState) {
-    struct Case {
-        const char* task;
-        int tool;
-        int after;  // sub_pnl_img once the task is over
-    };
-    // Touching the brush icon unschedules the first pulse for good.
-    tapIcon(CareScene::kInjection);
+    // Touching a tool icon unschedules the first pulse for good.
+    tapIcon(CareScene::Tool::Injection);
     seconds(3.5);
     EXPECT_EQ(care->toolPanel->numberOfRunningActions(), 0u);
 
     brushBothSides();
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kBrush);
-    tapIcon(CareScene::kFood);  // blocked while brushing
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kBrush);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::Brush);
+    tapIcon(CareScene::Tool::Food);  // blocked while brushing
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::Brush);
     EXPECT_FALSE(care->bowl->isVisible());
     seconds(4);
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kNoTool);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::None);
 
-    tapIcon(CareScene::kFood);
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kFood);
+    tapIcon(CareScene::Tool::Food);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::Food);
     feed(1);
     // Choosing another tool mid-meal sends the fruits home and the icon back.
-    tapIcon(CareScene::kInjection);
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kInjection);
+    tapIcon(CareScene::Tool::Injection);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::Injection);
     EXPECT_FALSE(care->bowl->isVisible());
     EXPECT_EQ(care->foodIcon->getPosition(), splishmoor::designPoint(640, 80));
     EXPECT_EQ(care->fruitsEaten, 0);
@@ -359,16 +354,16 @@ TEST_P(CareTasks, IconsAreBlockedWhileZoomedAndEachTaskLeavesItsToolState) {
 
     cutAllNails();
     EXPECT_FALSE(care->injectionLayer->isVisible()) << "the syringe was put away";
-    tapIcon(CareScene::kBrush);  // blocked while cutting
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kNailCutter);
+    tapIcon(CareScene::Tool::Brush);  // blocked while cutting
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::NailCutter);
     seconds(1.1);
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kNoTool);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::None);
 
     // An icon touch that ends off the icon selects nothing, but stays armed.
     down(105, 80);
     up(300, 600);
-    EXPECT_EQ(care->pnl_btn_touch, CareScene::kBrush);
-    EXPECT_EQ(care->sub_pnl_img, CareScene::kNoTool);
+    EXPECT_EQ(care->pnl_btn_touch, CareScene::Tool::Brush);
+    EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::None);
     EXPECT_EQ(care->bodyLayer->numberOfRunningActions(), 0u) << "breathing ended at the first icon touch";
 }
 
@@ -385,8 +380,8 @@ TEST_P(CareTasks, ChoosingAToolClosesTheOpenDrawerQuietly) {
         tap(100, 850);
         seconds(c.settle);
         size_t from = mark();
-        tapIcon(CareScene::kInjection);
-        EXPECT_EQ(care->sub_pnl_img, CareScene::kInjection);
+        tapIcon(CareScene::Tool::Injection);
+        EXPECT_EQ(care->sub_pnl_img, CareScene::Tool::Injection);
         EXPECT_EQ(care->drawerTarget, c.drawerTarget);
         EXPECT_EQ(care->chromeActive, 0);
         EXPECT_EQ(plays("Object Select.m4a", from), 1) << "the tool's click only";
@@ -396,7 +391,7 @@ TEST_P(CareTasks, ChoosingAToolClosesTheOpenDrawerQuietly) {
 // --- loops and leaving ---------------------------------------------------------------------
 
 TEST_P(CareTasks, LeavingMidBrushStopsTheBrushingLoop) {
-    tapIcon(CareScene::kBrush);
+    tapIcon(CareScene::Tool::Brush);
     seconds(1.1);
     brushAt(GetParam().side1, 2);
     unsigned id = care->brushSound.id;
@@ -428,7 +423,7 @@ protected:
 
 TEST_F(CareCharacter, TheRhinosMouthIdleLoopNeverPilesUp) {
     open(kRhino);
-    tapIcon(CareScene::kBrush);
+    tapIcon(CareScene::Tool::Brush);
     seconds(1.1);
     stage::Vec2 b = care->toothbrush->getPosition();
     down(b.x, b.y);
@@ -477,7 +472,7 @@ TEST_F(CareCharacter, EachCharacterBrushesWithItsOwnSoundHabits) {
     for (Case c : {Case{&kRhino, true, true, 0}, Case{&kElephant, false, false, 1}}) {
         SCOPED_TRACE(c.who->name);
         open(*c.who);
-        tapIcon(CareScene::kBrush);
+        tapIcon(CareScene::Tool::Brush);
         seconds(1.1);
         size_t from = mark();
         brushAt(c.who->side2, 30);
@@ -508,14 +503,14 @@ TEST_F(CareCharacter, TheElephantsFaceFollowsTheTool) {
     open(kElephant);
     EXPECT_EQ(care->mouth, nullptr);
     struct Case {
-        int tool;
+        CareScene::Tool tool;
         const char* face;
         stage::Vec2 teeth, blink;
     };
     const Case cases[] = {
-        {CareScene::kInjection, "Elp_Sad_dressup.png", {380, 430}, {378, 570}},
-        {CareScene::kFood, "Elp_Happy_dressup.png", {375, 510}, {390, 563}},
-        {CareScene::kBrush, "Elp_Normal_dressup.png", {370, 425}, {393, 570}},
+        {CareScene::Tool::Injection, "Elp_Sad_dressup.png", {380, 430}, {378, 570}},
+        {CareScene::Tool::Food, "Elp_Happy_dressup.png", {375, 510}, {390, 563}},
+        {CareScene::Tool::Brush, "Elp_Normal_dressup.png", {370, 425}, {393, 570}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.face);

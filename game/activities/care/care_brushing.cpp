@@ -19,50 +19,53 @@ constexpr Vec2 kBrushAfterCycle{470, 450};
 // brush or the nail cutter is at work (the scene is zoomed then), nor the
 // nail cutter once every nail is cut.
 void CareScene::iconTouchBegan() {
-    const std::pair<int, MoxImage*> icons[] = {
-        {kBrush, brushIcon}, {kNailCutter, cutterIcon}, {kInjection, injectionIcon}, {kFood, foodIcon}};
+    const std::pair<Tool, MoxImage*> icons[] = {{Tool::Brush, brushIcon},
+                                                 {Tool::NailCutter, cutterIcon},
+                                                 {Tool::Injection, injectionIcon},
+                                                 {Tool::Food, foodIcon}};
     for (auto [tool, icon] : icons) {
         if (!hit(icon)) continue;
-        bool reacts = sub_pnl_img != kBrush && sub_pnl_img != kNailCutter;
-        if (tool == kNailCutter && nailsCut == nailCount()) reacts = false;
+        bool reacts = sub_pnl_img != Tool::Brush && sub_pnl_img != Tool::NailCutter;
+        if (tool == Tool::NailCutter && nailsCut == nailCount()) reacts = false;
         if (!reacts) return;
-        pnl_flag = kSet;
+        pnl_flag = true;
         pnl_btn_touch = tool;
         // The idle sway and breathing end for the rest of the visit.
         stopSwayAndBreathing();
         MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::main_Panel_Button));
-        if (tool == kBrush) unscheduleMouthAnimation();
+        if (tool == Tool::Brush) unscheduleMouthAnimation();
         return;
     }
 }
 
 // The touch that armed icon `tool` ends on it: the drawer closes, the tool
 // in the way is cleared off, and the caller runs the tool's own steps.
-bool CareScene::iconSelected(int tool, const MoxImage* icon) {
+bool CareScene::iconSelected(Tool tool, const MoxImage* icon) {
     if (pnl_btn_touch != tool || !hit(icon)) return false;
     closeDrawer();
     cleanupBefore(tool);
     return true;
 }
 
-void CareScene::cleanupBefore(int tool) {
+void CareScene::cleanupBefore(Tool tool) {
     bool syringeOut = !injectionLayer->checkHidden();
     bool bowlOut = !bowl->checkHidden();
     switch (tool) {
-    case kBrush:
-    case kNailCutter:
+    case Tool::Brush:
+    case Tool::NailCutter:
         if (syringeOut)
             injectionCleanup();
         else if (bowlOut)
             feedingCleanup();
         break;
-    case kInjection:
+    case Tool::Injection:
         if (bowlOut) feedingCleanup();
         break;
-    case kFood:
+    case Tool::Food:
         if (syringeOut) injectionCleanup();
         break;
-    default: break;
+    case Tool::None:
+    case Tool::InjectionPlaced: break;
     }
 }
 
@@ -102,7 +105,7 @@ void CareScene::sendFruitHome(int n) {
 void CareScene::selectBrush() {
     click();
     bubbleAlpha = {0, 0};
-    brushStarsShown = 0;
+    brushStarsShown = false;
     toothbrush->applyHidden(false);
     contentLayer->runAction(MoxScaleTo::applyScale(1, look().brushZoom));
     showMood(kit::Mood::Normal);
@@ -110,14 +113,14 @@ void CareScene::selectBrush() {
     showOpenMouth();
     pest->applyScaleX(1);
     pest->applyScaleY(1);
-    sub_pnl_img = kBrush;
-    pnl_btn_touch = 0;
+    sub_pnl_img = Tool::Brush;
+    pnl_btn_touch = Tool::None;
 }
 
 void CareScene::grabBrush() {
     if (!hit(toothbrush)) return;
-    sub_pnl_img_flag = kSet;
-    pnl_flag = kSet;
+    sub_pnl_img_flag = true;
+    pnl_flag = true;
 }
 
 // Each move with the brush over a side of the mouth foams that side a
@@ -141,14 +144,14 @@ void CareScene::brushMoved() {
             bubbleAlpha[side] = 255;
             sounds.stop(brushSound);
         } else {
-            if (brushSoundOn[side] == 0) {
+            if (!brushSoundOn[side]) {
                 if (soundOn()) {
                     sounds.stop(brushSound);
                     sounds.loop(brushSound, "Brush.m4a");
                     float d = lk.brushPauseDelay[side];
                     MoxTimer::MoxSchedule(this, schedule_selector(CareScene::stop_brush_sound), d, 1, d);
                 }
-                brushSoundOn[side] = 1;
+                brushSoundOn[side] = true;
             }
             bubbleAlpha[side] += 3;
             bubble->applyAlpha(static_cast<float>(bubbleAlpha[side]));
@@ -166,7 +169,7 @@ void CareScene::brushMoved() {
         sounds.stop(brushSound);
         if (soundOn()) {
             MoxSound::stopAllEffects();
-            if (lk.offRegionClearsBrushFlags) brushSoundOn = {0, 0};
+            if (lk.offRegionClearsBrushFlags) brushSoundOn = {false, false};
         }
     }
     if (bubbles[0]->getOpacity() >= 255 && bubbles[1]->getOpacity() >= 255) {
@@ -179,17 +182,14 @@ void CareScene::brushMoved() {
 void CareScene::pauseBrushSound() {
     sounds.stop(brushSound);
     if (look().brushPauseStopsAll) MoxSound::stopAllEffects();
-    brushSoundOn = {0, 0};
+    brushSoundOn = {false, false};
     MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::stop_brush_sound));
 }
 
 void CareScene::brushStrokeEnded() {
     if (bubbles[0]->getOpacity() == 255 && bubbles[1]->getOpacity() == 255) {
         sounds.stop(brushSound);
-        if (brushStarsShown == 0) {
-            starBurst();
-            brushStarsShown = 1;
-        }
+        starBurstOnce(brushStarsShown);
         if (look().lastStrokeClicks && soundOn()) {
             click();
             MoxSound::stopAllEffects();
@@ -197,7 +197,7 @@ void CareScene::brushStrokeEnded() {
         MoxTimer::MoxSchedule(this, schedule_selector(CareScene::hideBrushToolAfterDoingBrush), 1, 1, 1);
         startMouthIdle();
     }
-    sub_pnl_img_flag = 0;
+    sub_pnl_img_flag = false;
 }
 
 // Both sides foamed: a puff of foam, the teeth are clean, the brush goes and
@@ -205,8 +205,8 @@ void CareScene::brushStrokeEnded() {
 void CareScene::finishBrushing() {
     const CareLook& lk = look();
     Vec2 s = splishmoor::designScale();
-    for (int k = 0; k < lk.foamCount; ++k) {
-        Vec2 at = design(lk.foamAt[k].x, lk.foamAt[k].y);
+    for (Vec2 p : lk.foamAt) {
+        Vec2 at = design(p.x, p.y);
         MoxParticle* foam = MoxParticle::particleAdd(contentLayer, "pest.plist", at.x, at.y);
         foam->setScaleX(s.x);
         foam->setScaleY(s.y);
@@ -218,10 +218,7 @@ void CareScene::finishBrushing() {
         b->applyAlpha(0);
         b->stopAllActions();
     }
-    if (brushStarsShown == 0) {
-        starBurst();
-        brushStarsShown = 1;
-    }
+    starBurstOnce(brushStarsShown);
     yellowTeeth->applyHidden(true);
     toothbrush->applyHidden(true);
     toothbrush->setPosition(design(kBrushAfterCycle.x, kBrushAfterCycle.y));
@@ -229,12 +226,12 @@ void CareScene::finishBrushing() {
     contentLayer->runAction(
         MoxSequence::applyWithTwoActions(MoxDelayTime::applyDelayTime(0.5f), MoxScaleTo::applyScale(1, 1)));
     MoxTimer::MoxSchedule(this, schedule_selector(CareScene::hide_Pest_And_Scale_Down_Whole_Phase), 2, 1, 2);
-    sub_pnl_img_flag = 0;
+    sub_pnl_img_flag = false;
     MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::hideBrushToolAfterDoingBrush));
 }
 
 void CareScene::endBrushCycle() {
     scheduleMouthAnimation();
     MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::hide_Pest_And_Scale_Down_Whole_Phase));
-    pnl_flag = pnl_btn_touch = sub_pnl_img_flag = sub_pnl_img = 0;
+    clearToolState();
 }

@@ -18,8 +18,8 @@ constexpr float kShrinkTime = 1;
 }  // namespace
 
 void CareScene::selectFood() {
-    fruitAtMouth = 0;
-    feedingStarsShown = 0;
+    fruitAtMouth = false;
+    feedingStarsShown = false;
     click();
     stopMouth();
     showMood(kit::Mood::Happy);
@@ -27,14 +27,14 @@ void CareScene::selectFood() {
     foodIcon->setPosition(design(kFoodIconParked.x, kFoodIconParked.y));
     fruitsEaten = 0;
     for (MoxImage* f : fruit) f->applyHidden(false);
-    sub_pnl_img = kFood;
-    pnl_btn_touch = 0;
+    sub_pnl_img = Tool::Food;
+    pnl_btn_touch = Tool::None;
 }
 
 void CareScene::grabFruit() {
     for (int n = 1; n <= kFruits; ++n) {
         if (!hit(fruitNode(n))) continue;
-        sub_pnl_img_flag = kSet;
+        sub_pnl_img_flag = true;
         selectedFruit = n;
         if (n == 1) stage::log("Fruit 1");
         return;
@@ -58,16 +58,16 @@ void CareScene::fruitMoved() {
         chew();
         fruitInMouth = selectedFruit;
         MoxTimer::MoxSchedule(this, schedule_selector(CareScene::eat_Fruits), 0.1f, 1, 0.1f);
-        sub_pnl_img_flag = 0;
+        sub_pnl_img_flag = false;
         return;
     }
-    if (fruitAtMouth == 0) {
+    if (!fruitAtMouth) {
         Vec2 s = splishmoor::designScale();
         Vec2 p = f->getPosition();
         if (inWindow(lk.captureZone).contains(p.x, p.y)) {
             click();
             f->setPosition(design(lk.mouthPoint.x, lk.mouthPoint.y));
-            fruitAtMouth = 1;
+            fruitAtMouth = true;
         } else {
             f->setPosition({touchPoint.x, touchPoint.y + kGripHeight * s.y});
             if (selectedFruit != 1) stopMouth();
@@ -90,12 +90,9 @@ void CareScene::startEating() {
 
 void CareScene::countEatenFruit() {
     ++fruitsEaten;
-    fruitAtMouth = 0;
+    fruitAtMouth = false;
     if (fruitsEaten == kFruits) {
-        if (feedingStarsShown == 0) {
-            starBurst();
-            feedingStarsShown = 1;
-        }
+        starBurstOnce(feedingStarsShown);
         if (soundOn()) MoxSound::playEffect("Belch.m4a");
         for (int n = 1; n <= kFruits; ++n) {
             sendFruitHome(n);
@@ -112,13 +109,13 @@ void CareScene::countEatenFruit() {
 
 // A fruit let go of goes straight home.
 void CareScene::fruitReleased() {
-    if (sub_pnl_img_flag == kSet) {
+    if (sub_pnl_img_flag) {
         if (MoxImage* f = fruitNode(selectedFruit)) {
             Vec2 home = fruitHome(selectedFruit);
             f->setPosition(design(home.x, home.y));
         }
-        fruitAtMouth = 0;
-        sub_pnl_img_flag = 0;
+        fruitAtMouth = false;
+        sub_pnl_img_flag = false;
     }
     stage::log("Fruit end");
 }

@@ -26,7 +26,7 @@ constexpr float kLiquidStep = 0.038f;     // y-scale per pressing move
 
 void CareScene::selectNailCutter() {
     click();
-    nailStarsShown = 0;
+    nailStarsShown = false;
     stopMouth();
     showMood(kit::Mood::Normal);
     // Zoom about the bottom middle, onto the feet.
@@ -34,8 +34,8 @@ void CareScene::selectNailCutter() {
     contentLayer->runAction(MoxScaleTo::applyScale(1, 3));
     toolPanel->applyHidden(true);
     MoxTimer::MoxSchedule(this, schedule_selector(CareScene::fake_Nail_Cutter_Show), 1.2f, 1, 1.2f);
-    sub_pnl_img = kNailCutter;
-    pnl_btn_touch = 0;
+    sub_pnl_img = Tool::NailCutter;
+    pnl_btn_touch = Tool::None;
 }
 
 void CareScene::showNailCutter() {
@@ -45,8 +45,8 @@ void CareScene::showNailCutter() {
 
 void CareScene::grabNailCutter() {
     if (!hit(nailCutter)) return;
-    sub_pnl_img_flag = kSet;
-    pnl_flag = kSet;
+    sub_pnl_img_flag = true;
+    pnl_flag = true;
 }
 
 // The cutter follows the finger; the snip itself comes from cut_Nail, which
@@ -60,10 +60,7 @@ void CareScene::nailCutterMoved() {
 }
 
 void CareScene::completeNails(bool withSound) {
-    if (nailStarsShown == 0) {
-        starBurst();
-        nailStarsShown = 1;
-    }
+    starBurstOnce(nailStarsShown);
     if (withSound) click();
     contentLayer->runAction(MoxScaleTo::applyScale(1, 1));
     MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::fake_Nail_Cutter_Show));
@@ -71,8 +68,8 @@ void CareScene::completeNails(bool withSound) {
                           1, 1);
     nailCutter->setPosition(design(kCutterAwayAt.x, kCutterAwayAt.y));
     startMouthIdle();
-    sub_pnl_img_flag = 0;
-    pnl_flag = 0;
+    sub_pnl_img_flag = false;
+    pnl_flag = false;
 }
 
 // Lifting the finger ends the drag only once every nail is cut, and only
@@ -86,14 +83,14 @@ void CareScene::cutNailUnderCutter() {
     for (int i = 0; i < nailCount(); ++i) {
         const CareNail& nail = look().nails[i];
         if (!inWindow(nail.region).contains(x, y)) continue;
-        if (nailDone[i] == 1) return;
+        if (nailDone[i]) return;
         if (soundOn()) MoxSound::playEffect("nail cutter.m4a");
         nailCutter->runAction(kit::frames("Nail_Cutter_animation%d.png", 1, 2, 0.1f));
         nailInCut = i + 1;
         MoxTimer::MoxSchedule(this, schedule_selector(CareScene::cut_Nail_After_Animation), nail.swapDelay, 1,
                               nail.swapDelay);
         ++nailsCut;
-        nailDone[i] = 1;
+        nailDone[i] = true;
         return;
     }
 }
@@ -109,14 +106,14 @@ void CareScene::swapCutNail() {
 void CareScene::endNailCutting() {
     contentLayer->applyAnchorPoint(0.5f, 0.5f);
     toolPanel->applyHidden(false);
-    pnl_flag = pnl_btn_touch = sub_pnl_img_flag = sub_pnl_img = 0;
+    clearToolState();
     MoxTimer::MoxUnschedule(this, schedule_selector(CareScene::make_All_Flag_0_After_Fake_Nail_Cutter_Touch_End));
 }
 
 // --- injection --------------------------------------------------------------------------------
 
 void CareScene::selectInjection() {
-    injectionStarsShown = 0;
+    injectionStarsShown = false;
     click();
     stopMouth();
     startMouthIdle();
@@ -124,8 +121,8 @@ void CareScene::selectInjection() {
     grayHint->applyHidden(false);
     playAreaIndicator->applyHidden(false);
     injectionLayer->applyHidden(false);
-    sub_pnl_img = kInjection;
-    pnl_btn_touch = 0;
+    sub_pnl_img = Tool::Injection;
+    pnl_btn_touch = Tool::None;
     injectionIcon->applyHidden(true);
     stage::log("injection Clicked");
 }
@@ -133,7 +130,7 @@ void CareScene::selectInjection() {
 // Once on the arm, only the plunger's end grabs the syringe.
 void CareScene::grabInjection() {
     if (!hit(injectionLayer)) return;
-    if (sub_pnl_img == kInjectionPlaced) {
+    if (sub_pnl_img == Tool::InjectionPlaced) {
         Vec2 s = splishmoor::designScale();
         Vec2 at = injectionLayer->getPosition();
         bool onPlunger = touchPoint.x <= at.x + 60 * s.x && touchPoint.y >= at.y + 50 * s.y &&
@@ -141,8 +138,8 @@ void CareScene::grabInjection() {
         if (!onPlunger) return;
         stage::log("inject press called");
     }
-    sub_pnl_img_flag = kSet;
-    pnl_flag = kSet;
+    sub_pnl_img_flag = true;
+    pnl_flag = true;
 }
 
 // The syringe rides 100 left of and 50 below the finger until the finger
@@ -157,7 +154,7 @@ void CareScene::injectionMoved() {
         click();
         injectionLayer->setPosition(design(kSyringeOnArm.x, kSyringeOnArm.y));
         grayHint->applyHidden(true);
-        sub_pnl_img = kInjectionPlaced;
+        sub_pnl_img = Tool::InjectionPlaced;
     } else {
         injectionLayer->setPosition({touchPoint.x - 100 * s.x, touchPoint.y - 50 * s.y});
         grayHint->applyHidden(false);
@@ -169,7 +166,7 @@ void CareScene::injectionMoved() {
 void CareScene::injectionReleased() {
     injectionLayer->setPosition(design(kSyringeHome.x, kSyringeHome.y));
     grayHint->applyHidden(false);
-    sub_pnl_img_flag = 0;
+    sub_pnl_img_flag = false;
 }
 
 // A stroke rightwards along the plunger, in a band beside it, pushes it in.
@@ -193,10 +190,7 @@ void CareScene::injectionPressed() {
 
 // The star comes only while the empty syringe is still on the arm.
 void CareScene::pressReleased() {
-    if (injectionPart2->getScaleY() == 0 && injectionStarsShown == 0) {
-        starBurst();
-        injectionStarsShown = 1;
-    }
+    if (injectionPart2->getScaleY() == 0) starBurstOnce(injectionStarsShown);
     injectionPart2->stopAllActions();
 }
 
@@ -204,7 +198,7 @@ void CareScene::putSyringeBack() {
     injectionLayer->applyHidden(true);
     playAreaIndicator->applyHidden(true);
     injectionLayer->setPosition(design(kSyringeHome.x, kSyringeHome.y));
-    pnl_flag = pnl_btn_touch = sub_pnl_img_flag = 0;
+    freePanel();  // the placed injection stays the active tool
     injectionIcon->applyHidden(false);
     injectionPart2->applyScaleY(splishmoor::designScale().y);
     relaxFace();

@@ -216,12 +216,12 @@ void CareScene::touchesBegan(const stage::TouchSet& touches) {
     touchPoint = firstTouch(touches);
     iconTouchBegan();
     switch (sub_pnl_img) {
-    case kBrush: grabBrush(); break;
-    case kNailCutter: grabNailCutter(); break;
-    case kInjection:
-    case kInjectionPlaced: grabInjection(); break;
-    case kFood: grabFruit(); break;
-    default: break;
+    case Tool::Brush: grabBrush(); break;
+    case Tool::NailCutter: grabNailCutter(); break;
+    case Tool::Injection:
+    case Tool::InjectionPlaced: grabInjection(); break;
+    case Tool::Food: grabFruit(); break;
+    case Tool::None: break;
     }
     touchStart = touchPoint;
     stage::log("%f %f", touchPoint.x, touchPoint.y);
@@ -231,14 +231,14 @@ void CareScene::touchesMoved(const stage::TouchSet& touches) {
     if (touches.empty()) return;
     touchPoint = firstTouch(touches);
     rig.follow(touchPoint);
-    if (sub_pnl_img_flag == kSet) {
+    if (sub_pnl_img_flag) {
         switch (sub_pnl_img) {
-        case kBrush: brushMoved(); break;
-        case kNailCutter: nailCutterMoved(); break;
-        case kInjection: injectionMoved(); break;
-        case kInjectionPlaced: injectionPressed(); break;
-        case kFood: fruitMoved(); break;
-        default: break;
+        case Tool::Brush: brushMoved(); break;
+        case Tool::NailCutter: nailCutterMoved(); break;
+        case Tool::Injection: injectionMoved(); break;
+        case Tool::InjectionPlaced: injectionPressed(); break;
+        case Tool::Food: fruitMoved(); break;
+        case Tool::None: break;
         }
     }
     stage::log("%f %f", touchPoint.x, touchPoint.y);
@@ -249,32 +249,44 @@ void CareScene::touchesEnded(const stage::TouchSet& touches) {
     if (touches.empty()) return;
     touchPoint = firstTouch(touches);
     rig.restEyes();
-    if (pnl_flag == kSet) {
-        if (pnl_btn_touch == kBrush) {
-            if (iconSelected(kBrush, brushIcon)) selectBrush();
-        } else if (sub_pnl_img_flag == kSet && sub_pnl_img == kBrush) {
+    if (pnl_flag) {
+        if (pnl_btn_touch == Tool::Brush) {
+            if (iconSelected(Tool::Brush, brushIcon)) selectBrush();
+        } else if (holding(Tool::Brush)) {
             brushStrokeEnded();
         }
-        if (pnl_btn_touch == kNailCutter) {
-            if (iconSelected(kNailCutter, cutterIcon)) selectNailCutter();
-        } else if (sub_pnl_img_flag == kSet && sub_pnl_img == kNailCutter) {
+        if (pnl_btn_touch == Tool::NailCutter) {
+            if (iconSelected(Tool::NailCutter, cutterIcon)) selectNailCutter();
+        } else if (holding(Tool::NailCutter)) {
             nailCutterReleased();
         }
-        if (iconSelected(kInjection, injectionIcon)) selectInjection();
-        if (sub_pnl_img_flag == kSet && sub_pnl_img == kInjection) injectionReleased();
-        if (sub_pnl_img == kInjectionPlaced) pressReleased();
-        if (iconSelected(kFood, foodIcon)) selectFood();
-        if (sub_pnl_img == kFood) fruitReleased();
+        if (iconSelected(Tool::Injection, injectionIcon)) selectInjection();
+        if (holding(Tool::Injection)) injectionReleased();
+        if (sub_pnl_img == Tool::InjectionPlaced) pressReleased();
+        if (iconSelected(Tool::Food, foodIcon)) selectFood();
+        if (sub_pnl_img == Tool::Food) fruitReleased();
         logToolState();
     }
     stage::log("%f %f", touchPoint.x, touchPoint.y);
 }
 
+// The flags print as 10 when set, as they always have.
 void CareScene::logToolState() const {
-    stage::log("sub_pnl_img = %d", sub_pnl_img);
-    stage::log("pnl_flag=%d", pnl_flag);
-    stage::log("pnl_btn_touch=%d", pnl_btn_touch);
-    stage::log("sub_pnl_img_flag = %d", sub_pnl_img_flag);
+    auto flag = [](bool set) { return set ? 10 : 0; };
+    stage::log("sub_pnl_img = %d", static_cast<int>(sub_pnl_img));
+    stage::log("pnl_flag=%d", flag(pnl_flag));
+    stage::log("pnl_btn_touch=%d", static_cast<int>(pnl_btn_touch));
+    stage::log("sub_pnl_img_flag = %d", flag(sub_pnl_img_flag));
+}
+
+void CareScene::freePanel() {
+    pnl_flag = sub_pnl_img_flag = false;
+    pnl_btn_touch = Tool::None;
+}
+
+void CareScene::clearToolState() {
+    freePanel();
+    sub_pnl_img = Tool::None;
 }
 
 // --- shared pieces ---------------------------------------------------------------------------
@@ -283,10 +295,13 @@ bool CareScene::soundOn() const { return splishmoor::soundIsOn(); }
 
 void CareScene::click() { splishmoor::clickIfSoundOn(); }
 
-// The reward, on the scene itself so that the zoom does not touch it.
-void CareScene::starBurst() {
+// The reward, on the scene itself so that the zoom does not touch it; once
+// per cycle of a task, which `shown` remembers.
+void CareScene::starBurstOnce(bool& shown) {
+    if (shown) return;
     kit::starBurst(this);
     ++starBursts;
+    shown = true;
 }
 
 // A box in the node's parent's units, whether the node shows or not.

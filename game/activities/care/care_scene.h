@@ -20,6 +20,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "game/activities/common/character_rig.h"
@@ -82,8 +83,7 @@ struct CareLook {
     bool offRegionClearsBrushFlags = true;  // brushing off both sides (sound on) also clears the side flags
     bool brushPauseStopsAll = false;        // stop_brush_sound silences every effect
     bool lastStrokeClicks = false;          // the finishing stroke clicks, then silences every effect
-    std::array<stage::Vec2, 2> foamAt;
-    int foamCount = 1;
+    std::vector<stage::Vec2> foamAt;  // a puff of foam at each place after brushing
     // Feeding.
     CareBox captureZone;
     stage::Vec2 mouthPoint;
@@ -97,10 +97,9 @@ struct CareLook {
 
 class CareScene : public CareChrome {
 public:
-    // The tool in use, with the numbers the scene's log lines print.
-    enum Tool { kNoTool = 0, kBrush = 1, kNailCutter = 2, kInjection = 3, kFood = 4, kInjectionPlaced = 5 };
-    // The "set" value of the two touch flags.
-    static constexpr int kSet = 10;
+    // The tool in use (and the icon touched), with the numbers the scene's
+    // log lines print.
+    enum class Tool { None = 0, Brush = 1, NailCutter = 2, Injection = 3, Food = 4, InjectionPlaced = 5 };
     static constexpr int kFruits = 6;
     static constexpr int kNoFruit = 7;  // selectedFruit before any grab
     static constexpr int kMaxNails = 12;
@@ -108,26 +107,26 @@ public:
     static constexpr int kMouthIdleTag = 0x6d6f;
 
     // --- tool state ------------------------------------------------------------
-    int pnl_flag = 0;          // kSet from a reacting icon touch or a tool grab until a task ends
-    int pnl_btn_touch = 0;     // the icon (Tool 1..4) the last reacting touch began on
-    int sub_pnl_img = 0;       // the active Tool
-    int sub_pnl_img_flag = 0;  // kSet while the finger holds the tool object
+    bool pnl_flag = false;            // from a reacting icon touch or a tool grab until a task ends
+    Tool pnl_btn_touch = Tool::None;  // the icon the last reacting touch began on
+    Tool sub_pnl_img = Tool::None;    // the active tool
+    bool sub_pnl_img_flag = false;    // the finger holds the tool object
     stage::Vec2 touchPoint, touchStart;
 
     // --- task state ---------------------------------------------------------------
     std::array<int, 2> bubbleAlpha{};
-    std::array<int, 2> brushSoundOn{};  // per side: the side started the brushing loop
-    kit::SceneSound brushSound;         // the brushing loop
-    int brushStarsShown = 0, nailStarsShown = 0, injectionStarsShown = 0, feedingStarsShown = 0;
+    std::array<bool, 2> brushSoundOn{};  // per side: the side started the brushing loop
+    kit::SceneSound brushSound;          // the brushing loop
+    bool brushStarsShown = false, nailStarsShown = false, injectionStarsShown = false, feedingStarsShown = false;
     int cutterPointX = 0, cutterPointY = 0;
     int nailInCut = 0;
     int nailsCut = 0;
-    std::array<int, kMaxNails> nailDone{};
+    std::array<bool, kMaxNails> nailDone{};
     int fruitsEaten = 0;
     int selectedFruit = kNoFruit;
-    int fruitAtMouth = 0;
-    int fruitInMouth = 0;  // the fruit the last eating started on, which eat_Fruits shrinks (0: none yet)
-    int starBursts = 0;    // star bursts shown this visit
+    bool fruitAtMouth = false;  // the held fruit has snapped into the mouth
+    int fruitInMouth = 0;       // the fruit the last eating started on, which eat_Fruits shrinks (0: none yet)
+    int starBursts = 0;         // star bursts shown this visit
 
     // --- nodes (owned by the tree) ---------------------------------------------------
     MoxLayer* contentLayer = nullptr;
@@ -212,15 +211,21 @@ protected:
     // --- shared pieces ------------------------------------------------------------------
     bool soundOn() const;
     void click();
-    void starBurst();
+    void starBurstOnce(bool& shown);
+    // The finger holds the object of the active tool t.
+    bool holding(Tool t) const { return sub_pnl_img_flag && sub_pnl_img == t; }
+    // The icons work again and nothing is held; the active tool stays.
+    void freePanel();
+    // The same, and no tool is active.
+    void clearToolState();
     bool hit(const stage::Node* node) const;
     stage::Vec2 design(float x, float y) const;
     CareBox inWindow(const CareBox& box) const;
 
     // --- panel and brushing (care_brushing.cpp) -------------------------------------------
     void iconTouchBegan();
-    bool iconSelected(int icon, const MoxImage* iconNode);
-    void cleanupBefore(int tool);
+    bool iconSelected(Tool icon, const MoxImage* iconNode);
+    void cleanupBefore(Tool tool);
     void injectionCleanup();
     void feedingCleanup();
     void sendFruitHome(int n);

@@ -43,7 +43,7 @@ CareLook CareView::rhinoLook() {
     lk.bubbleAt = {{{370, 495}, {420, 495}}};
     lk.nails = kRhinoNails;
     lk.brushRegion = {{{490, 660, 325, 395}, {690, 740, 305, 400}}};
-    lk.foamAt = {{{410, 495}, {410, 495}}};
+    lk.foamAt = {{410, 495}};
     lk.captureZone = {265, 540, 360, 570};
     lk.mouthPoint = {390, 505};
     return lk;

@@ -59,8 +59,7 @@ CareLook ElpCareView::elephantLook() {
     lk.offRegionClearsBrushFlags = false;
     lk.brushPauseStopsAll = true;
     lk.lastStrokeClicks = true;
-    lk.foamAt = {{{305, 410}, {425, 415}}};
-    lk.foamCount = 2;
+    lk.foamAt = {{305, 410}, {425, 415}};
     lk.captureZone = {320, 530, 310, 520};
     lk.mouthPoint = {430, 435};
     lk.eatsBelowMouthPoint = true;
