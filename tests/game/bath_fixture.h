@@ -184,6 +184,14 @@ protected:
     void toPage(int page) {
         while (bath->shelfPage < page) swipe(520, 100);
     }
+    // The bubble bottle from shelf page 2 into its pour pose over the tub at x.
+    void pourBubbles(float x = 300) {
+        toPage(2);
+        down(640, 90);
+        move(640, 200);
+        move(x, 420);
+        up(x, 420);
+    }
     // Opens the tap and waits until the tub has filled.
     void fillTub() {
         tap(157, 212);

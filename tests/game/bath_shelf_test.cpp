@@ -217,13 +217,8 @@ BATH_CASES_FOR_BOTH(
 // use; the tool's return then forgets the drag's click, so the next tool
 // clicks when lifted.
 TEST_P(BathShelf, TheNextToolClicksAfterASwipeDroppedAPour) {
-    tap(157, 212);
-    seconds(3.1);
-    toPage(2);
-    down(640, 90);
-    move(640, 200);
-    move(300, 420);
-    up(300, 420);
+    fillTub();
+    pourBubbles();
     seconds(1.1);
     ASSERT_EQ(bath->bubbleColour, 1) << "the pour fell";
     swipe(300, 560);

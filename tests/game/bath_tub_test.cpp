@@ -142,13 +142,8 @@ BATH_CASES_FOR_BOTH(BathPours, PourCase{"Bubbles", 2, {640, 90}, &BathScene::bub
                                {150, 70}});
 
 TEST_P(BathTub, ASwipeBeforeThePourFallsPutsTheToolBackAndNothingFalls) {
-    tap(157, 212);
-    seconds(3.1);
-    toPage(2);
-    down(640, 90);
-    move(640, 200);
-    move(300, 420);
-    up(300, 420);
+    fillTub();
+    pourBubbles();
     swipe(300, 400);
     EXPECT_EQ(bath->bubbleBottle->getPosition(), stage::Vec2(640, 90));
     seconds(1);
