@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/base/file_utils.h"
@@ -238,19 +240,39 @@ const ElephantScene kElephantScenes[] = {
     {"play", {380, 320}, {355, 290}, {375, 245}, {350, 215}, {345, 640}, {350, 640}, {350, 745}, {356, 456}},
 };
 
+// Each legs image is a pair of legs, each shoes image a pair of shoes: the
+// feet are found in the legs image (the two runs of leg just above its
+// lowest point), and each shoe covers its foot from the sole up, side to side.
 TEST_F(DressUpPack, TheElephantsShoesCoverItsFeet) {
     for (const ElephantScene& s : kElephantScenes)
-        for (int n = 1; n <= 15; ++n)
-            for (auto [leg, shoe, file] : {std::tuple{s.backLeg, s.backShoe, "Elp_Back-Shoes_%d.png"},
-                                           std::tuple{s.frontLeg, s.frontShoe, "Elp_Front-Shoes_%d.png"}}) {
-                Placed legImage{leg.x == s.backLeg.x ? "Elp_Back-Lag.png" : "Elp_Front-Lag.png", leg.x, leg.y};
-                Placed shoeImage{numbered(file, n), shoe.x, shoe.y};
-                double sole = lowestCovered(legImage, leg.x - 4, leg.x + 4);
-                for (Pt p : {Pt{leg.x, sole + 2}, Pt{leg.x, sole + 30}, Pt{leg.x - 38, sole + 16},
-                             Pt{leg.x + 38, sole + 16}})
-                    EXPECT_TRUE(opaque(shoeImage, p.x, p.y)) << shoeImage.image << " " << s.name << " at " << p.x
-                                                             << ", " << p.y;
+        for (auto [leg, shoe, legFile, shoeFile] :
+             {std::tuple{s.backLeg, s.backShoe, "Elp_Back-Lag.png", "Elp_Back-Shoes_%d.png"},
+              std::tuple{s.frontLeg, s.frontShoe, "Elp_Front-Lag.png", "Elp_Front-Shoes_%d.png"}}) {
+            Placed legs{legFile, leg.x, leg.y};
+            stage::Texture2D* t = texture(legFile);
+            ASSERT_NE(t, nullptr);
+            double x0 = leg.x - t->pixelsWide() / 2.0, x1 = leg.x + t->pixelsWide() / 2.0;
+            double row = lowestCovered(legs, x0, x1) + 20;
+            std::vector<std::pair<double, double>> feet;  // left and right edges on that row
+            for (double x = x0; x < x1; x += 1) {
+                bool on = opaque(legs, x, row);
+                if (on && (feet.empty() || feet.back().second < x - 1)) feet.push_back({x, x});
+                if (on) feet.back().second = x;
             }
+            ASSERT_EQ(feet.size(), 2u) << legFile << " " << s.name << ": a pair of feet";
+            for (auto [left, right] : feet) {
+                double fx = (left + right) / 2, sole = lowestCovered(legs, fx - 4, fx + 4);
+                double l = fx, r = fx;  // the foot's sides a little above the sole
+                while (opaque(legs, l - 1, sole + 16)) --l;
+                while (opaque(legs, r + 1, sole + 16)) ++r;
+                for (int n = 1; n <= 15; ++n) {
+                    Placed shoes{numbered(shoeFile, n), shoe.x, shoe.y};
+                    for (Pt p : {Pt{fx, sole + 2}, Pt{fx, sole + 30}, Pt{l + 3, sole + 16}, Pt{r - 3, sole + 16}})
+                        EXPECT_TRUE(opaque(shoes, p.x, p.y))
+                            << shoes.image << " " << s.name << " at " << p.x << ", " << p.y;
+                }
+            }
+        }
 }
 
 TEST_F(DressUpPack, TheElephantsGlassesSitOnItsEyes) {
@@ -269,27 +291,46 @@ TEST_F(DressUpPack, TheElephantsGlassesSitOnItsEyes) {
         }
 }
 
-TEST_F(DressUpPack, TheElephantsHatsAndDressesSitOnItInTheDressUp) {
+// In the dress-up's places (its layers 10 above the scene): the hats on the
+// head above the eyes, the dresses over the chest below the chin, the
+// shoulders and the sides, and never over the mouth, where the face shows
+// the teeth drawn on the body; the sticker on the chest below the chin.
+TEST_F(DressUpPack, TheElephantsHatsDressesAndStickersSitOnItInTheDressUp) {
     const ElephantScene& s = kElephantScenes[0];
     Placed face{"Elp_Normal_dressup.png", 390, 560};
     Placed body{"Body_dressup.png", 400, 480};
     double crown = highestCovered(face, 370, 410);
+    // The teeth seen through the mouth.
+    std::vector<Pt> mouth;
+    for (double x = 330; x <= 400; x += 10) {
+        Pt p{x, 482};
+        if (alphaAt(face, p.x, p.y) != 0) continue;
+        mouth.push_back(p);
+        SDL_Color c = pixelAt(body, p.x, p.y);
+        EXPECT_TRUE(c.a == 255 && c.r > 200 && c.g > 200 && c.b > 200) << "white teeth at " << p.x;
+    }
+    EXPECT_GE(mouth.size(), 5u) << "the mouth shows its teeth";
     for (int n = 1; n <= 15; ++n) {
         Placed hat{numbered("Elp_Hat_%d.png", n), s.hat.x, s.hat.y};
         double bottom = lowestCovered(hat, 360, 420);
         EXPECT_LT(bottom, crown - 4) << hat.image;
         EXPECT_GT(bottom, s.eyesMiddle.y + 26) << hat.image;
         Placed dress{numbered("Elp_Dress_%d.png", n), s.dress.x, s.dress.y};
-        for (Pt d : {Pt{395, 500}, Pt{300, 490}, Pt{490, 490}, Pt{285, 420}, Pt{505, 420}})
+        for (Pt d : {Pt{395, 430}, Pt{400, 380}, Pt{290, 470}, Pt{510, 470}, Pt{280, 400}, Pt{520, 400}})
             EXPECT_TRUE(opaque(dress, d.x, d.y)) << dress.image << " at " << d.x << ", " << d.y;
-        // The sticker itself is opaque there, on the body, below the trunk.
+        for (Pt m : mouth)
+            for (double dy : {-6.0, 0.0, 6.0})
+                EXPECT_EQ(alphaAt(dress, m.x, m.y + dy), 0) << dress.image << " over the mouth at " << m.x;
+        // The sticker itself is opaque there, on the body, below the chin.
         Placed clip{numbered("Elp_Clip-Arts_%d.png", n), 380, 460};
         double share;
         Pt m = coveredMiddle(clip, {380, 402}, 36, share);
         EXPECT_GT(share, 0.25) << clip.image;
         EXPECT_LT(std::hypot(m.x - 380, m.y - 402), 12) << clip.image;
-        for (Pt d : {Pt{350, 372}, Pt{410, 372}, Pt{350, 432}, Pt{410, 432}})
+        for (Pt d : {Pt{350, 372}, Pt{410, 372}, Pt{350, 425}, Pt{410, 425}}) {
             EXPECT_TRUE(opaque(body, d.x, d.y)) << clip.image;
+            EXPECT_EQ(alphaAt(face, d.x, d.y), 0) << clip.image << ": under the chin";
+        }
     }
 }
 

@@ -179,16 +179,19 @@ TEST_F(AssetPack, AlertDimmerCoversTheCanvasFromWhereTheAlertPutsIt) {
 
 // Eye sprites are children of their button at a point in the button's own
 // space (y up); each sequence is one size, lies inside the button, and
-// covers opaque face there.
+// covers opaque face there. The eyes stand `half` either side of that point
+// (the Rhino's 80 apart, near its care scene's eyeballs' 69).
 struct EyeSequence {
     const char* button;
     const char* pattern;
     int frames;
     int x, yUp;
+    int half;
+    int shut;  // the frame with the lids shut
 };
 const EyeSequence kEyes[] = {
-    {"rhino_select_screen.png", "rhn_eye-%d_select_screen.png", 5, 260, 343},
-    {"elephant_select_screen.png", "elp_eye-%d_select_screen.png", 6, 273, 350},
+    {"rhino_select_screen.png", "rhn_eye-%d_select_screen.png", 5, 260, 343, 40, 3},
+    {"elephant_select_screen.png", "elp_eye-%d_select_screen.png", 6, 273, 350, 44, 6},
 };
 
 TEST_F(AssetPack, BlinkFramesSitInTheirSocketsAndAnimate) {
@@ -225,6 +228,21 @@ TEST_F(AssetPack, BlinkFramesSitInTheirSocketsAndAnimate) {
         // The blink moves: no two neighbouring frames are the same picture.
         for (size_t i = 1; i < frames.size(); ++i)
             EXPECT_FALSE(samePixels(frames[i - 1], frames[i])) << frames[i]->key();
+        // The button has eyes of its own, white with a dark pupil, which the
+        // first frame leaves clear and the shut one covers: the activity
+        // scenes lay the same lids over eyeballs of their own.
+        for (int side : {-1, 1}) {
+            int ex = cx + side * e.half, ey = cy;
+            int fx = w / 2 + side * e.half, fy = h / 2;
+            EXPECT_EQ(alpha(frames[0], fx, fy), 0) << "open over the eye at " << side;
+            EXPECT_EQ(alpha(frames[0], fx - 12, fy - 10), 0) << "open over the eye at " << side;
+            EXPECT_EQ(alpha(frames[e.shut - 1], fx, fy), 255) << "shut over the eye at " << side;
+            uint8_t r, g, b, a;
+            SDL_GetRGBA(pixel(button, ex + 2, ey + 2), button->surface()->format, &r, &g, &b, &a);
+            EXPECT_TRUE(a == 255 && r < 90 && g < 90 && b < 90) << "a pupil at " << side;
+            SDL_GetRGBA(pixel(button, ex - 12, ey - 12), button->surface()->format, &r, &g, &b, &a);
+            EXPECT_TRUE(a == 255 && r > 200 && g > 200 && b > 200) << "the white of the eye at " << side;
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // The care scenes' art read back with the engine's loaders, and the ways its
 // pieces must fit where the scene puts them: the foam bubbles on the mouth,
-// the Elephant's faces of one size, every toenail on a foot, the syringe's
-// outline on the Rhino's arm, the fruits in the bowl.
+// the Elephant's faces of one size with the teeth showing in each mouth,
+// every toenail on a foot, the syringe's outline on the Rhino's arm, the
+// fruits in the bowl.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "engine/render/texture_cache.h"
 #include "game/activities/care/care_view.h"
 #include "game/activities/care/elp_care_view.h"
+#include "pack_probe.h"
 
 namespace {
 
@@ -40,14 +42,9 @@ std::string numbered(const char* pattern, int n) {
     return buf;
 }
 
-// An image where the scene puts it: its anchor point (design units, y up),
-// the anchor within the image, and its scale.
-struct Placed {
-    std::string image;
-    stage::Vec2 at;
-    stage::Vec2 anchor{0.5f, 0.5f};
-    float scale = 1;
-};
+using packprobe::alphaAt;
+using packprobe::opaqueAt;
+using packprobe::Placed;
 
 class CarePack : public stagetest::EngineTest {
 protected:
@@ -55,22 +52,6 @@ protected:
         EngineTest::SetUp();
         stage::FileUtils::setSearchPaths({kPack.string()});
     }
-    // Alpha of the placed image over the design point (x, y); 0 off the image.
-    int alphaAt(const Placed& p, float x, float y) {
-        stage::Texture2D* t = stage::TextureCache::instance().addImage(p.image);
-        EXPECT_NE(t, nullptr) << p.image;
-        if (!t) return 0;
-        int px = int(std::floor((x - p.at.x) / p.scale + t->pixelsWide() * p.anchor.x));
-        int py = int(std::floor((p.at.y - y) / p.scale + t->pixelsHigh() * (1 - p.anchor.y)));
-        if (px < 0 || py < 0 || px >= t->pixelsWide() || py >= t->pixelsHigh()) return 0;
-        SDL_Surface* s = t->surface();
-        uint32_t v = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + py * s->pitch +
-                                                        px * 4);
-        uint8_t r, g, b, a;
-        SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
-        return a;
-    }
-    bool opaqueAt(const Placed& p, stage::Vec2 q) { return alphaAt(p, q.x, q.y) == 255; }
 };
 
 std::vector<std::string> careFiles() {
@@ -104,9 +85,20 @@ TEST_F(CarePack, EveryFileTheCareScenesNameIsInThePack) {
     for (const std::string& name : careFiles()) EXPECT_TRUE(pack.count(name)) << name;
 }
 
-TEST_F(CarePack, TheFoamBubblesLieOnTheRhinosMouth) {
-    CareLook lk = CareView::rhinoLook();
-    for (stage::Vec2 b : lk.bubbleAt) EXPECT_TRUE(opaqueAt({lk.mouth.file, lk.mouth.at}, b)) << b.x << ", " << b.y;
+// The foam puffs up at the mouth's corners: on the Rhino's mouth sprite, on
+// the Elephant's face beside its open mouth.
+TEST_F(CarePack, TheFoamBubblesLieOnTheMouth) {
+    CareLook rhino = CareView::rhinoLook();
+    for (stage::Vec2 b : rhino.bubbleAt) EXPECT_TRUE(opaqueAt({rhino.mouth.file, rhino.mouth.at}, b)) << b.x << ", " << b.y;
+    CareLook elp = ElpCareView::elephantLook();
+    Placed face{elp.character.moods[int(kit::Mood::Normal)].face, elp.character.faceAt};
+    for (stage::Vec2 b : elp.bubbleAt) {
+        EXPECT_TRUE(opaqueAt(face, b)) << b.x << ", " << b.y;
+        bool mouthNear = false;
+        for (float dx = -20; dx <= 20; dx += 2)
+            for (float dy = -20; dy <= 20; dy += 2) mouthNear |= alphaAt(face, b.x + dx, b.y + dy) == 0;
+        EXPECT_TRUE(mouthNear) << "the mouth opens within 20 of the bubble at " << b.x << ", " << b.y;
+    }
 }
 
 // The face changes by swapping the image of one sprite, which keeps its size.
@@ -122,20 +114,39 @@ TEST_F(CarePack, TheElephantsFacesAreOneSize) {
     }
 }
 
+// The teeth lie under the Elephant's face, each mood's mouth open over them
+// where the mood puts them: the teeth show through it, and round the mouth
+// the face is closed. (The sad mouth opens right of its drooping trunk, the
+// laugh left of the trunk's root.)
+TEST_F(CarePack, TheElephantsTeethShowInTheMouthOfEachFace) {
+    CareLook lk = ElpCareView::elephantLook();
+    for (kit::Mood m : {kit::Mood::Normal, kit::Mood::Sad, kit::Mood::Happy}) {
+        Placed face{lk.character.moods[int(m)].face, lk.character.faceAt};
+        stage::Vec2 t = lk.teethAt[int(m)];
+        int seen = 0;
+        for (float dx = -50; dx <= 50; dx += 5) {
+            stage::Vec2 q{t.x + dx, t.y - 2};
+            if (alphaAt(face, q) != 0) continue;
+            ++seen;
+            for (const CarePiece& teeth : {lk.whiteTeeth, lk.yellowTeeth})
+                EXPECT_TRUE(opaqueAt({teeth.file, t}, q)) << face.image << ": a tooth under the mouth at " << q.x;
+        }
+        EXPECT_GE(seen, 3) << face.image << ": the teeth show";
+        for (stage::Vec2 q : {stage::Vec2{t.x, t.y + 40}, stage::Vec2{t.x - 72, t.y + 12}})
+            EXPECT_TRUE(opaqueAt(face, q)) << face.image << " closed round its mouth at " << q.x << ", " << q.y;
+    }
+}
+
 // Every toenail's root (just above its middle) lies on one of the body's
-// images, and a cut nail keeps the long one's root. (The Elephant's legs are
-// the dress-up's two, which do not reach its care nails: only the Rhino's
-// feet are checked.)
+// images, and a cut nail keeps the long one's root: the Rhino's toes, the
+// Elephant's four feet (its legs images are a front and a back pair).
 TEST_F(CarePack, EveryNailSitsOnAFoot) {
     for (const CareLook& lk : {CareView::rhinoLook(), ElpCareView::elephantLook()}) {
-        bool feetFit = lk.mouth.file != nullptr;
         for (const CareNail& n : lk.nails) {
             stage::Vec2 root{n.full.at.x, n.full.at.y + 4};
             bool onBody = false;
             for (const CarePiece& p : lk.body) onBody |= opaqueAt({p.file, p.at}, root);
-            if (feetFit) {
-                EXPECT_TRUE(onBody) << n.full.file;
-            }
+            EXPECT_TRUE(onBody) << n.full.file;
             EXPECT_TRUE(opaqueAt({n.full.file, n.full.at, {0.5f, 0.5f}, n.full.scale}, n.full.at)) << n.full.file;
             EXPECT_TRUE(opaqueAt({n.cut.file, n.cut.at, {0.5f, 0.5f}, n.cut.scale}, root)) << n.cut.file;
         }

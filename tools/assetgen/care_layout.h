@@ -71,20 +71,7 @@ constexpr double kRhinoCutNailY = 180;
 constexpr int kRhinoNailW = 92, kRhinoFullNailH = 116, kRhinoCutNailH = 78;
 
 // --- the Elephant ---------------------------------------------------------------
-// Per mood, where the care scene lays the eye pair and the teeth.
-struct ElpMoodPlace {
-    Point eyes, teeth;
-};
-constexpr ElpMoodPlace kElpNormal{{393, 570}, {370, 425}};
-constexpr ElpMoodPlace kElpSad{{378, 570}, {380, 430}};
-constexpr ElpMoodPlace kElpHappy{{390, 563}, {375, 510}};
-constexpr int kElpTeethW = 110, kElpTeethH = 28;
-// The dress-up's face has no mouth where the care scene puts the teeth (its
-// mouth is at the cheek): the teeth are drawn this far above their place, so
-// that in every mood they lie under the head, where nothing shows them.
-constexpr Point kElpTeethDrawnAbove{0, 80};
-constexpr int kElpTeethCanvasW = kElpTeethW + 2;
-constexpr int kElpTeethCanvasH = 2 * (80 + kElpTeethH / 2) + 2;
+// Its body, legs, faces and teeth: elephant_layout.h.
 // The feeding point, where a fruit hangs from the trunk's tip.
 constexpr Point kElpMouthPoint{430, 435};
 // The twelve nails: position and scale of the long and of the cut one.

@@ -8,7 +8,8 @@ namespace assetgen {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr FaceGeometry kRhinoFace{48, -28, 21, 25, -62, pal::rhinoBody};
-constexpr FaceGeometry kElephantFace{44, -30, 20, 25, -64, pal::elephantBody};
+// The Elephant's brows stand high, clear of its eyelid sprites' rim.
+constexpr FaceGeometry kElephantFace{44, -30, 20, 25, -68, pal::elephantBody};
 
 // Outline widths stay in design units whatever the scale; tiny heads
 // (icons) take the small width.
@@ -32,14 +33,6 @@ void face(cairo_t* cr, const FaceGeometry& g, double lw, const Look& look) {
         brow(cr, side * ex, g.browY, 38, side, look.mood);
     }
 }
-
-// How far past its socket each lid sprite paints skin, in design units: a
-// little above (the brows are near), more at the sides and below, where an
-// eyeball following a finger on the shelf goes.
-constexpr double kLidRimTop = 2, kLidRimSide = 5, kLidRimBottom = 7;
-// The Elephant's lids reach further up: its bath tips its head back under
-// the shower, where the lids stand a little below the happy face's sockets.
-constexpr double kElephantLidRimTop = 7;
 
 // The horn between the Rhino's eyes, in head units.
 void rhinoHornPath(cairo_t* cr) {
@@ -82,8 +75,21 @@ void rhinoHead(cairo_t* cr, double lw, const Look& look) {
         setColor(cr, pal::cheek, 0.7);
         cairo_fill(cr);
     }
+    // The muzzle; a longer one keeps the plain one's top, by the eyes, and
+    // goes on down.
     const double snout = look.snout;
-    ellipsePath(cr, 0, 50 + snout / 2, 80 + snout * 0.1, 50 + snout / 2);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 50);
+    cairo_scale(cr, 80, 50);
+    cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 50 + snout);
+    cairo_scale(cr, 80 + snout * 0.1, 50);
+    cairo_arc(cr, 0, 0, 1, 0, kPi);
+    cairo_restore(cr);
+    cairo_close_path(cr);
     paintShape(cr, skin(pal::rhinoBelly, pal::rhinoBelly.darker(0.1), lw, 8));
     for (int side : {-1, 1}) {
         ellipsePath(cr, side * 26, 36 + snout * 0.55, 7, 5);
@@ -91,13 +97,14 @@ void rhinoHead(cairo_t* cr, double lw, const Look& look) {
         cairo_fill(cr);
     }
     // The horn, rising from the top of the muzzle.
+    const double hornDrop = look.hornOnSnout ? snout / 2 : 0;
     cairo_new_path(cr);
     cairo_save(cr);
-    cairo_translate(cr, 0, snout / 2);
+    cairo_translate(cr, 0, hornDrop);
     rhinoHornPath(cr);
     cairo_restore(cr);
     paintShape(cr, skin(pal::rhinoHorn, pal::rhinoHorn.darker(0.12), lw, 5));
-    highlight(cr, -6, -12 + snout / 2, 4, 12, 0.6);
+    highlight(cr, -6, -12 + hornDrop, 4, 12, 0.6);
     if (look.mouth) mouth(cr, 0, 74 + snout, 52, look.mood);
     face(cr, g, lw, look);
 }
@@ -112,7 +119,8 @@ void elephantHead(cairo_t* cr, double lw, const Look& look) {
     }
     ellipsePath(cr, 0, -10, 92, 86);
     paintShape(cr, skin(pal::elephantBody, pal::elephantShade, lw, 14));
-    highlight(cr, -46, -60, 22, 11, 0.35);
+    // The sheen high on the head, clear of the eyes' lid sprites.
+    highlight(cr, -52, -76, 22, 11, 0.35);
     // Three little hairs on top.
     setColor(cr, pal::characterLine);
     cairo_set_line_width(cr, lw * 0.6);
@@ -362,19 +370,38 @@ void headPoint(const HeadPlacement& p, double hx, double hy, double& x, double& 
     y = p.cy + (hx * s + hy * c) * p.scale;
 }
 
-void drawEyeLids(cairo_t* cr, Character c, const HeadPlacement& head, double lid) {
+void drawEyeLids(cairo_t* cr, Character c, const HeadPlacement& head, double lid, LidRim rim, const Look* face) {
     const FaceGeometry& g = faceOf(c);
     double lw = lineFor(head.scale);
-    cairo_save(cr);
-    cairo_translate(cr, head.cx, head.cy);
-    cairo_rotate(cr, head.tilt);
-    cairo_scale(cr, head.scale, head.scale);
     EyeStyle e{.rx = g.eyeRx, .ry = g.eyeRy, .skin = g.skin, .width = lw * 0.75, .pupil = false};
     double k = 1 / head.scale;
-    const double rimTop = c == Character::Elephant ? kElephantLidRimTop : kLidRimTop;
-    if (c == Character::Rhino) {
+    auto headSpace = [&] {
+        cairo_translate(cr, head.cx, head.cy);
+        cairo_rotate(cr, head.tilt);
+        cairo_scale(cr, head.scale, head.scale);
+    };
+    // What covers the rim and the closing lid: the face itself drawn again
+    // over them (horn, sheen and all), or plain skin with the head's sheen.
+    auto skinOver = [&] {
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        if (face) {
+            Look plain = *face;
+            plain.eyes = plain.sockets = false;
+            drawHead(cr, c, head.cx, head.cy, head.scale, plain);
+        } else if (c == Character::Rhino) {
+            cairo_save(cr);
+            headSpace();
+            rhinoGloss(cr);
+            cairo_restore(cr);
+        }
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    };
+    cairo_save(cr);
+    if (c == Character::Rhino && !face) {
         // The rim of skin stops short of the horn (and its outline), which
         // stands close between the eyes.
+        cairo_save(cr);
+        headSpace();
         cairo_new_path(cr);
         cairo_rectangle(cr, -400, -400, 800, 800);
         cairo_save(cr);
@@ -383,26 +410,60 @@ void drawEyeLids(cairo_t* cr, Character c, const HeadPlacement& head, double lid
         cairo_translate(cr, 0, 20);
         rhinoHornPath(cr);
         cairo_restore(cr);
+        cairo_restore(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_clip(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     }
-    // The skin first, with the head's sheen laid on it again where it
-    // covers the face, then the lines.
+    // A faint band of skin just past the rim: the renderer filters sprites
+    // in straight alpha, so the rim's edge would mix with the black of the
+    // clear pixels beyond it into a dark ring round the eye.
     cairo_push_group(cr);
+    cairo_save(cr);
+    headSpace();
+    cairo_new_path(cr);
     for (int side : {-1, 1})
-        eyeLid(cr, side * g.eyeX * head.eyeSpread, g.eyeY, e, lid, kLidRimSide * k, rimTop * k,
-               kLidRimBottom * k, EyeLidLayer::Skin);
-    if (c == Character::Rhino) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-        rhinoGloss(cr);
-    }
+        for (double grow : {3 * k, 0.0})
+            ellipsePath(cr, side * g.eyeX * head.eyeSpread, g.eyeY + (rim.bottom - rim.top) * k / 2,
+                        g.eyeRx + rim.side * k + grow, g.eyeRy + (rim.top + rim.bottom) * k / 2 + grow);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    setColor(cr, g.skin);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_restore(cr);
+    skinOver();
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.06);
+    // The skin, then the lines.
+    auto lids = [&](EyeLidLayer layer) {
+        for (int side : {-1, 1})
+            eyeLid(cr, side * g.eyeX * head.eyeSpread, g.eyeY, e, lid, rim.side * k, rim.top * k, rim.bottom * k,
+                   layer);
+    };
+    cairo_push_group(cr);
+    cairo_save(cr);
+    headSpace();
+    lids(EyeLidLayer::Skin);
+    cairo_restore(cr);
+    skinOver();
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
-    for (int side : {-1, 1})
-        eyeLid(cr, side * g.eyeX * head.eyeSpread, g.eyeY, e, lid, kLidRimSide * k, rimTop * k,
-               kLidRimBottom * k, EyeLidLayer::Lines);
+    headSpace();
+    lids(EyeLidLayer::Lines);
     cairo_restore(cr);
+}
+
+double selectionEyeSpread(Character c) { return c == Character::Rhino ? 40.0 / 48 : 1; }
+
+LidRim selectionLidRim(Character c) {
+    // The Rhino's rim is its face itself (drawEyeLids with the face), the
+    // same under the lids of the button and of the care scene, so it can
+    // reach wide round the eyes, over the horn and the muzzle's top.
+    if (c == Character::Rhino) return {.side = 12, .top = 2, .bottom = 13};
+    // The Elephant's: its sad face in care lays the lids 15 left of the
+    // resting eyeballs, and its scenes rest them up to 5 above or below the
+    // lids; a wide rim keeps them under it, up to the brows.
+    return {.side = 14, .top = 10, .bottom = 14};
 }
 
 double eyeballRadius(Character c, double scale) {

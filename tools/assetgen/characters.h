@@ -42,9 +42,11 @@ struct Look {
     // The mouth; off where the mouth is a sprite of its own (the Rhino's
     // care scene) or drawn by the caller (the Elephant's, with its trunk).
     bool mouth = true;
-    // The Rhino's muzzle reaches this many head units further down, the horn
-    // standing on it half as much lower.
+    // The Rhino's muzzle reaches this many head units further down (its top,
+    // by the eyes, where it is), the horn standing on it half as much lower.
     double snout = 0;
+    // false: the horn stays between the eyes however long the muzzle.
+    bool hornOnSnout = true;
     // The Elephant's trunk; off where the caller draws one of its own
     // (drawTrunk) to go with a mouth of its own.
     bool trunk = true;
@@ -93,7 +95,23 @@ void drawHairLock(cairo_t* cr, double x, double y, double length, double width, 
 // The lids over both eyes of a face drawn with sockets: transparent inside
 // the socket (the eyeball shows), a rim of skin around it that hides an
 // eyeball looking far off, the lid closed to `lid` (0..1) and the outline.
-void drawEyeLids(cairo_t* cr, Character c, const HeadPlacement& head, double lid);
+// The rim reaches this far past the socket (design units): a little above,
+// where the brows are near, more at the sides and below.
+struct LidRim {
+    double side = 5, top = 2, bottom = 7;
+};
+// With `face`, the rim and the closing lid are that face itself drawn again
+// there (for lids over faces with features close round the eyes: the
+// Rhino's horn), else plain skin with the head's sheen.
+void drawEyeLids(cairo_t* cr, Character c, const HeadPlacement& head, double lid, LidRim rim = {},
+                 const Look* face = nullptr);
+// The selection screen's blink sprites ("rhn_eye-%d_select_screen.png",
+// "elp_eye-%d_select_screen.png"), which the activity scenes lay over
+// their own eyeballs too, so a face drawn for them takes these: the eyes
+// this many times the usual distance apart (the Rhino's closer, where its
+// care scene rests the eyeballs), and the rim of skin round each socket.
+double selectionEyeSpread(Character c);
+LidRim selectionLidRim(Character c);
 // The eyeball sprite's radius for a head at `scale`.
 double eyeballRadius(Character c, double scale);
 // Both eyes as one sprite: eye centres at (cx ± eyeX·scale, cy); `lid` 0..1.

@@ -219,6 +219,18 @@ void paintShape(cairo_t* cr, const Style& s) {
     cairo_path_destroy(path);
 }
 
+void outlinedStroke(cairo_t* cr, double width, Rgb fill, double outline, Rgb line) {
+    cairo_path_t* p = cairo_copy_path(cr);
+    setColor(cr, isUnset(line) ? pal::outlineOf(fill) : line);
+    cairo_set_line_width(cr, width + 2 * outline);
+    cairo_stroke(cr);
+    cairo_append_path(cr, p);
+    setColor(cr, fill);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_path_destroy(p);
+}
+
 void highlight(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -752,6 +764,40 @@ void brow(cairo_t* cr, double cx, double cy, double size, int side, Mood mood) {
     cairo_curve_to(cr, outX + (inX - outX) * 0.33, outY + bend, outX + (inX - outX) * 0.66,
                    inY + bend, inX, inY);
     cairo_stroke(cr);
+}
+
+namespace {
+// One tooth of a row: straight sides from just above the box's top, a
+// rounded tip at its bottom.
+void toothPath(cairo_t* cr, double tx, double tw, double y, double h) {
+    cairo_move_to(cr, tx + 1, y - 2);
+    cairo_line_to(cr, tx + 1, y + h - tw * 0.35);
+    cairo_curve_to(cr, tx + 1, y + h, tx + tw - 1, y + h, tx + tw - 1, y + h - tw * 0.35);
+    cairo_line_to(cr, tx + tw - 1, y - 2);
+    cairo_close_path(cr);
+}
+}  // namespace
+
+void teethRowPath(cairo_t* cr, double x, double y, double w, double h, int n) {
+    cairo_new_path(cr);
+    for (int i = 0; i < n; ++i) toothPath(cr, x + i * w / n, w / n, y, h);
+}
+
+void teethRow(cairo_t* cr, double x, double y, double w, double h, int n, Rgb fill, bool stains) {
+    double tw = w / n;
+    for (int i = 0; i < n; ++i) {
+        double tx = x + i * tw;
+        cairo_new_path(cr);
+        toothPath(cr, tx, tw, y, h);
+        paintShape(cr, {.fill = fill, .width = 2.5, .shade = 3, .line = fill.darker(0.55)});
+        if (stains) {
+            ellipsePath(cr, tx + tw * (i % 2 ? 0.35 : 0.62), y + h * 0.55, tw * 0.16, h * 0.14);
+            setColor(cr, pal::darkWood, 0.55);
+            cairo_fill(cr);
+        } else {
+            highlight(cr, tx + tw * 0.35, y + h * 0.35, tw * 0.12, h * 0.2, 0.8);
+        }
+    }
 }
 
 void mouth(cairo_t* cr, double cx, double cy, double size, Mood mood, Rgb inside) {

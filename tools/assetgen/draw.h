@@ -68,6 +68,10 @@ struct Style {
     Rgb shadeColor = {-1, -1, -1};  // negative: pal::shadeOf(fill)
 };
 void paintShape(cairo_t* cr, const Style& s);
+// A thick stroke of the current path with an outline round it, `outline`
+// wide on either side, in `line` (unset: the fill's darkened hue); the
+// path is cleared. Limbs, rails, poles.
+void outlinedStroke(cairo_t* cr, double width, Rgb fill, double outline, Rgb line = {-1, -1, -1});
 // A glossy highlight: a soft white oval at (cx, cy) tilted towards the light.
 void highlight(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.55);
 // A soft drop shadow on the floor: a blurred dark ellipse.
@@ -142,6 +146,12 @@ void eyeLid(cairo_t* cr, double cx, double cy, const EyeStyle& e, double lid, do
 void brow(cairo_t* cr, double cx, double cy, double size, int side, Mood mood);
 // A mouth centred at (cx, cy), `size` wide, for the mood.
 void mouth(cairo_t* cr, double cx, double cy, double size, Mood mood, Rgb inside = pal::red);
+// A row of `n` rounded teeth filling the box (x, y, w, h) from its top, each
+// with its outline; stained teeth carry brown spots, clean ones a catch-light.
+void teethRow(cairo_t* cr, double x, double y, double w, double h, int n, Rgb fill, bool stains);
+// The same teeth's shapes without their outlines, as the current path (a
+// mouth cut open where teeth drawn by teethRow lie under it).
+void teethRowPath(cairo_t* cr, double x, double y, double w, double h, int n);
 
 // --- text --------------------------------------------------------------------
 // Text in the bundled rounded font, centred on (cx, cy) (the middle of the

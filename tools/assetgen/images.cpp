@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "elephant.h"
+
 namespace assetgen {
 
 std::string numbered(const char* pattern, int n) {
@@ -12,7 +14,8 @@ std::string numbered(const char* pattern, int n) {
 
 std::vector<ImageSpec> allImages() {
     std::vector<ImageSpec> all;
-    for (auto* table : {&screenImages, &bathImages, &careImages, &activityBackgrounds, &playImages, &dressUpImages}) {
+    for (auto* table : {&screenImages, &bathImages, &careImages, &activityBackgrounds, &playImages, &dressUpImages,
+                        &elephantImages}) {
         auto rows = table();
         all.insert(all.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     }

@@ -31,14 +31,10 @@ std::vector<ImageSpec> playImages();
 // The dress-up scenes: both characters as they stand there, the shelf, and
 // every wardrobe item's thumbnail and worn images.
 std::vector<ImageSpec> dressUpImages();
-// Two of its drawings the play scene shows again, where it stands the
-// characters as the dress-up does: the Rhino's face in a mood, the
-// Elephant's body.
+// The Rhino's dress-up face in a mood, which the play scene shows again.
 void rhinoDressUpFace(Canvas& c, Mood mood);
-void elephantDressUpBody(Canvas& c);
 
-// The care scenes of both characters (and the Elephant's standing body and
-// faces, which its other scenes share).
+// The care scenes of both characters.
 std::vector<ImageSpec> careImages();
 
 // The backgrounds of the care and dress-up scenes.

@@ -19,7 +19,6 @@
 #include "care_layout.h"
 #include "characters.h"
 #include "images.h"
-#include "wardrobe_layout.h"
 
 namespace assetgen {
 
@@ -47,45 +46,16 @@ void limb(cairo_t* cr, double ax, double ay, double cx, double cy, double bx, do
     cairo_new_path(cr);
     cairo_move_to(cr, ax, ay);
     cairo_curve_to(cr, cx, cy, cx, cy, bx, by);
-    cairo_path_t* p = cairo_copy_path(cr);
-    setColor(cr, pal::characterLine);
-    cairo_set_line_width(cr, width + 2 * line::large);
-    cairo_stroke(cr);
-    cairo_append_path(cr, p);
-    setColor(cr, fill);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-    cairo_path_destroy(p);
+    outlinedStroke(cr, width, fill, line::large, pal::characterLine);
 }
-
-// A row of `n` rounded teeth filling the box (x, y, w, h) from its top.
-void teethRow(cairo_t* cr, double x, double y, double w, double h, int n, Rgb fill, bool stains) {
-    double tw = w / n;
-    for (int i = 0; i < n; ++i) {
-        double tx = x + i * tw;
-        cairo_new_path(cr);
-        cairo_move_to(cr, tx + 1, y - 2);
-        cairo_line_to(cr, tx + 1, y + h - tw * 0.35);
-        cairo_curve_to(cr, tx + 1, y + h, tx + tw - 1, y + h, tx + tw - 1, y + h - tw * 0.35);
-        cairo_line_to(cr, tx + tw - 1, y - 2);
-        cairo_close_path(cr);
-        paintShape(cr, {.fill = fill, .width = 2.5, .shade = 3, .line = fill.darker(0.55)});
-        if (stains) {
-            ellipsePath(cr, tx + tw * (i % 2 ? 0.35 : 0.62), y + h * 0.55, tw * 0.16, h * 0.14);
-            setColor(cr, pal::darkWood, 0.55);
-            cairo_fill(cr);
-        } else {
-            highlight(cr, tx + tw * 0.35, y + h * 0.35, tw * 0.12, h * 0.2, 0.8);
-        }
-    }
-}
-const Rgb kCleanTooth = pal::white;
-const Rgb kYellowTooth = pal::sun.mix(pal::wood, 0.3).lighter(0.15);
 
 // --- the Rhino ----------------------------------------------------------------
+// The head at scale 1 with white sockets where the blink sprite (the
+// selection screen's lids) lays its eyes, over the eyeballs' rests.
 HeadPlacement rhinoCareHead() {
     const FaceGeometry& g = faceOf(Character::Rhino);
-    return headOnEyes(Character::Rhino, kRhinoEyes.x - g.eyeX, down(kRhinoEyes.y), kRhinoEyes.x + g.eyeX,
+    double half = g.eyeX * selectionEyeSpread(Character::Rhino);
+    return headOnEyes(Character::Rhino, kRhinoEyes.x - half, down(kRhinoEyes.y), kRhinoEyes.x + half,
                       down(kRhinoEyes.y), 1.0);
 }
 
@@ -93,7 +63,13 @@ void rhinoFace(Canvas& c) {
     onScreen(c, kRhinoFace);
     HeadPlacement h = rhinoCareHead();
     drawHead(c.cr(), Character::Rhino, h.cx, h.cy, h.scale,
-             {.mood = Mood::Normal, .eyes = false, .mouth = false, .snout = kRhinoSnout});
+             {.mood = Mood::Normal,
+              .eyes = false,
+              .sockets = true,
+              .eyeSpread = h.eyeSpread,
+              .mouth = false,
+              .snout = kRhinoSnout,
+              .hornOnSnout = false});
 }
 
 // The mouth's outline: a wide smile, flat along the top where the teeth hang.
@@ -121,7 +97,7 @@ void rhinoMouth(Canvas& c, int frame) {
         ellipsePath(cr, kRhinoMouth.x + 8, top + 44, 40, 18);
         setColor(cr, pal::pink.mix(pal::red, 0.3));
         cairo_fill(cr);
-        teethRow(cr, kRhinoTeethCorner.x - kRhinoTeethW, top, kRhinoTeethW, kRhinoTeethH - 2, 5, kCleanTooth, false);
+        teethRow(cr, kRhinoTeethCorner.x - kRhinoTeethW, top, kRhinoTeethW, kRhinoTeethH - 2, 5, pal::tooth, false);
         cairo_restore(cr);
         rhinoMouthPath(cr);
         setColor(cr, pal::characterLine);
@@ -142,7 +118,7 @@ void rhinoYellowTeeth(Canvas& c) {
     cairo_t* cr = c.cr();
     placed(c, {kRhinoTeethCorner.x - kRhinoTeethW / 2.0, kRhinoTeethCorner.y - kRhinoTeethH / 2.0});
     teethRow(cr, kRhinoTeethCorner.x - kRhinoTeethW, down(kRhinoTeethCorner.y) + 1, kRhinoTeethW,
-             kRhinoTeethH - 3, 5, kYellowTooth, true);
+             kRhinoTeethH - 3, 5, pal::stainedTooth, true);
 }
 
 // The Rhino sitting: a round body, the pale belly, its two feet towards us
@@ -217,39 +193,8 @@ void rhinoNail(Canvas& c, int i, bool cut) {
 }
 
 // --- the Elephant ----------------------------------------------------------------
-// Its standing body, legs, eyeball and normal face are the dress-up's
-// (images_dressup.cpp), drawn at the dress-up's places; the care scene shows
-// them 25 (the face 50) lower. Its sad and happy faces are that face with
-// the mood, the features moved to where the care scene lays the eyelids for
-// the mood (so the eyes stay in their sockets when the face changes).
-void elephantMoodFace(Canvas& c, Mood mood, Point eyesInCare) {
-    const auto& f = wardrobe::kElephantFace;
-    cairo_translate(c.cr(), c.width() / 2.0 - f.x, c.height() / 2.0 - down(f.y));
-    const FaceGeometry& g = faceOf(Character::Elephant);
-    HeadPlacement p = headOnEyes(Character::Elephant, wardrobe::kElephantEyes.x - g.eyeX, down(wardrobe::kElephantEyes.y),
-                                 wardrobe::kElephantEyes.x + g.eyeX, down(wardrobe::kElephantEyes.y), 1.0);
-    drawHead(c.cr(), Character::Elephant, p.cx, p.cy, p.scale,
-             {.mood = mood,
-              .eyes = false,
-              .sockets = true,
-              .eyeSpread = p.eyeSpread,
-              .tilt = p.tilt,
-              .featureShiftX = eyesInCare.x - kElpNormal.eyes.x,
-              .featureShiftY = kElpNormal.eyes.y - eyesInCare.y});
-}
-
-// The teeth, under the head in every mood (see kElpTeethDrawnAbove).
-void elephantTeeth(Canvas& c, bool yellow) {
-    placed(c, kElpNormal.teeth);
-    Point at{kElpNormal.teeth.x + kElpTeethDrawnAbove.x, kElpNormal.teeth.y + kElpTeethDrawnAbove.y};
-    double x = at.x - kElpTeethW / 2.0, y = down(at.y) - kElpTeethH / 2.0;
-    cairo_t* cr = c.cr();
-    cairo_rectangle(cr, x, y, kElpTeethW, 8);
-    fillFlat(cr, pal::rose.lighter(0.2));
-    cairo_new_path(cr);
-    teethRow(cr, x + 3, y + 6, kElpTeethW - 6, kElpTeethH - 8, 6, yellow ? kYellowTooth : kCleanTooth, yellow);
-}
-
+// Its body, legs, faces, eyeball and teeth are shared with its other scenes
+// (elephant.cpp); its twelve nails are the care scene's own.
 void elephantNail(Canvas& c, int i, bool cut) {
     const ElpNail& n = kElpNails[i];
     placed(c, cut ? n.cut : n.full, cut ? n.cutScale : n.fullScale);
@@ -679,14 +624,6 @@ std::vector<ImageSpec> careImages() {
         {"body_phase2.png", kRhinoBody.w, kRhinoBody.h, rhinoSittingBody},
         {"left_hand_phase2.png", kRhinoLeftHand.w, kRhinoLeftHand.h, [](Canvas& c) { rhinoHand(c, true); }},
         {"right_hand_phase2.png", kRhinoRightHand.w, kRhinoRightHand.h, [](Canvas& c) { rhinoHand(c, false); }},
-        {"Elp_Sad_dressup.png", wardrobe::kElephantFace.w, wardrobe::kElephantFace.h,
-         [](Canvas& c) { elephantMoodFace(c, Mood::Sad, kElpSad.eyes); }},
-        {"Elp_Happy_dressup.png", wardrobe::kElephantFace.w, wardrobe::kElephantFace.h,
-         [](Canvas& c) { elephantMoodFace(c, Mood::Happy, kElpHappy.eyes); }},
-        {"elp_full-character-teeth.png", kElpTeethCanvasW, kElpTeethCanvasH,
-         [](Canvas& c) { elephantTeeth(c, false); }},
-        {"elp_full-character-yellow-teeth.png", kElpTeethCanvasW, kElpTeethCanvasH,
-         [](Canvas& c) { elephantTeeth(c, true); }},
         {"panel.png", kPanel.w, kPanel.h, panel},
         {"brush.png", kBrushIcon.w, kBrushIcon.h, brushIcon},
         {"nail-cutter.png", kCutterIcon.w, kCutterIcon.h, cutterIcon},

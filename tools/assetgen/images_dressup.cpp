@@ -8,8 +8,10 @@
 // (wardrobe_layout.h), so the pieces compose: the hat on the head, the
 // glasses on the eyes, the dress over the body, the shoes on the feet.
 #include <cmath>
+#include <utility>
 
 #include "characters.h"
+#include "elephant_layout.h"
 #include "images.h"
 #include "wardrobe_items.h"
 #include "wardrobe_layout.h"
@@ -185,60 +187,13 @@ HeadPlacement elephantHead() {
                       sy(kElephantEyes.y), kElephantHeadScale);
 }
 
-void elephantFace(Canvas& c) {
-    intoFrame(c, kElephantFace);
-    HeadPlacement p = elephantHead();
-    drawHead(c.cr(), Character::Elephant, p.cx, p.cy, p.scale,
-             {.mood = Mood::Normal, .eyes = false, .sockets = true, .eyeSpread = p.eyeSpread, .tilt = p.tilt});
-}
-
-void elephantEyeball(Canvas& c) {
-    eyeball(c.cr(), c.width() / 2.0, c.height() / 2.0, eyeballRadius(Character::Elephant, kElephantHeadScale));
-}
-
-constexpr Rgb kElephantBelly = pal::elephantBody.lighter(0.35);
-
-void elephantBody(Canvas& c) {
-    cairo_t* cr = c.cr();
-    intoFrame(c, kElephantBody);
-    Style body = skin(pal::elephantBody, pal::elephantShade, 12);
-    arm(cr, pal::elephantBody, pal::elephantShade, kElephantBelly, 300, 505, 276, 520, 262, 560, 268, 604);
-    arm(cr, pal::elephantBody, pal::elephantShade, kElephantBelly, 490, 505, 514, 520, 528, 560, 524, 604);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 395, 470);
-    cairo_curve_to(cr, 450, 470, 500, 486, 508, 530);
-    cairo_curve_to(cr, 516, 570, 522, 630, 514, 672);
-    cairo_curve_to(cr, 502, 708, 450, 714, 395, 714);
-    cairo_curve_to(cr, 340, 714, 288, 708, 276, 672);
-    cairo_curve_to(cr, 270, 620, 274, 570, 282, 530);
-    cairo_curve_to(cr, 290, 486, 340, 470, 395, 470);
-    cairo_close_path(cr);
-    paintShape(cr, body);
-    ellipsePath(cr, 395, 610, 80, 80);
-    paintShape(cr, {.fill = kElephantBelly, .width = 0, .shade = 6, .outline = false});
-}
-
-// A stout leg from under the body down to a round foot with three
-// toenails; the back leg in the shade tone, so the two read apart.
-void elephantLeg(Canvas& c, const Frame& f, bool back) {
-    cairo_t* cr = c.cr();
-    intoFrame(c, f);
-    double x = f.x, bottom = sy(f.y - f.h / 2.0 + 18);
-    Rgb fill = back ? pal::elephantShade.lighter(0.15) : pal::elephantBody;
-    Rgb shade = back ? pal::elephantShade.darker(0.08) : pal::elephantShade;
-    roundedRectPath(cr, x - 40, sy(f.y + f.h / 2.0) + 4, 80, bottom - sy(f.y + f.h / 2.0) - 24, 28);
-    paintShape(cr, skin(fill, shade, 10));
-    ellipsePath(cr, x, bottom - 18, 46, 19);
-    paintShape(cr, skin(fill, shade, 5));
-    for (double t : {-20.0, 0.0, 20.0}) {
-        ellipsePath(cr, x + t, bottom - 10, 8, 6);
-        paintShape(cr, {.fill = pal::cream, .width = 2.5, .shade = 0, .line = pal::characterLine});
-    }
-}
-
+// Where the Elephant's garments go (the dress-up's layers, y down): the
+// neckline low under the chin and wide, clear of the mouth, which shows the
+// teeth drawn on the body; the shoulders beside the cheeks, the sleeves
+// over the roots of the arms held out.
 Torso elephantTorso() {
-    return {.cx = 394, .neckY = 505, .neckW = 42, .shoulderY = 522, .shoulderW = 108, .armpitY = 560,
-            .armpitW = 112, .waistY = 622, .waistW = 124, .hemY = 730, .hemW = 140};
+    return {.cx = 398, .neckY = sy(452), .neckW = 98, .shoulderY = sy(505), .shoulderW = 120, .armpitY = sy(470),
+            .armpitW = 118, .waistY = sy(400), .waistW = 126, .hemY = sy(296), .hemW = 150, .neckDip = 0.25};
 }
 
 // --- the worn images --------------------------------------------------------------------
@@ -274,28 +229,53 @@ void wornGoggles(Canvas& c, const Frame& f, Point left, Point right, double rota
     drawGoggles(cr, n, std::hypot(rx - lx, ry - ly) / 2, r);
 }
 
-// A pair of shoes side by side, their soles at `soleY` (scene, y up).
-void wornShoePair(Canvas& c, const Frame& f, double soleY, double apart, double w, int n) {
+// A pair of shoes, one on each of two feet: the middles of their soles'
+// bottoms at `left` and `right` (scene, y up).
+void wornShoePair(Canvas& c, const Frame& f, Point left, Point right, double w, int n) {
     cairo_t* cr = c.cr();
     intoFrame(c, f);
-    for (int side : {-1, 1}) {
+    for (auto [foot, side] : {std::pair{left, -1}, std::pair{right, 1}}) {
         cairo_save(cr);
-        cairo_translate(cr, f.x + side * apart, sy(soleY));
+        cairo_translate(cr, foot.x, sy(foot.y));
         drawShoe(cr, n, w, side);
         cairo_restore(cr);
     }
 }
 
-void wornShoe(Canvas& c, const Frame& f, double soleY, double w, int n) {
-    cairo_t* cr = c.cr();
-    intoFrame(c, f);
-    cairo_translate(cr, f.x, sy(soleY));
-    drawShoe(cr, n, w, 1);
+// The Elephant's pairs of shoes on its pairs of feet as the dress-up's
+// layers stand them; the play scene puts the shoes 5 lower on the legs, so
+// each sole sits 1 below the foot here and 6 there (wheels and blades
+// further down).
+void elephantShoes(Canvas& c, const Frame& f, const elephant::Foot (&feet)[2], int n) {
+    double w = feet[0].w + 12;
+    Point at[2];
+    for (int i = 0; i < 2; ++i) {
+        elephant::Point p = elephant::onBodyIn({feet[i].x, feet[i].sole}, elephant::kBodyInDressUp);
+        at[i] = {p.x, p.y - 1 - shoeLift(n, w)};
+    }
+    wornShoePair(c, f, at[0], at[1], w, n);
 }
 
 void wornDress(Canvas& c, const Frame& f, const Torso& t, int n) {
     intoFrame(c, f);
     drawDress(c.cr(), n, t);
+}
+
+// The Elephant's garments leave its mouth free: there the face is open onto
+// the body, which carries the teeth (the dress-up's sway of the head moves
+// the mouth about 5 units either way over them).
+void elephantDress(Canvas& c, int n) {
+    cairo_t* cr = c.cr();
+    intoFrame(c, kElephantDress);
+    elephant::Point t = elephant::onFaceIn(elephant::kNormal.teeth, elephant::kFaceInDressUp);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, 2 * kCanvasTop, 2 * kCanvasTop);
+    roundedRectPath(cr, t.x - elephant::kTeethW / 2.0 - 10, sy(t.y) - elephant::kTeethH / 2.0 - 10,
+                    elephant::kTeethW + 20, elephant::kTeethH + 20, 12);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    drawDress(cr, n, elephantTorso());
 }
 
 // --- the lists ---------------------------------------------------------------------------
@@ -371,28 +351,34 @@ void dressThumb(Canvas& c, int n) {
 
 // --- the shelf, the stand and the buttons ----------------------------------------------------
 
+// A round stage: the drum, and its cushioned top deep enough that both
+// characters stand on it, the Rhino's feet in its middle and the
+// Elephant's two pairs of feet, one behind the other, towards its back.
 void stand(Canvas& c) {
     cairo_t* cr = c.cr();
     double w = c.width(), cx = w / 2;
-    softShadow(cr, cx, 138, 190, 12);
+    const double top = sy(kStandTopY) - (sy(kStand.y) - c.height() / 2.0), ry = 38, bottom = top + 125;
+    softShadow(cr, cx, bottom + 8, 190, 12);
     // The drum of the stand, then its cushioned top.
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - 186, 34);
-    cairo_line_to(cr, cx - 176, 112);
-    cairo_curve_to(cr, cx - 120, 140, cx + 120, 140, cx + 176, 112);
-    cairo_line_to(cr, cx + 186, 34);
+    cairo_move_to(cr, cx - 186, top);
+    cairo_line_to(cr, cx - 176, bottom - 28);
+    cairo_curve_to(cr, cx - 120, bottom, cx + 120, bottom, cx + 176, bottom - 28);
+    cairo_line_to(cr, cx + 186, top);
     cairo_close_path(cr);
     paintShape(cr, {.fill = pal::rose, .width = line::large, .shade = 14});
+    double band = top + 58;
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - 180, 84);
-    cairo_curve_to(cr, cx - 120, 110, cx + 120, 110, cx + 180, 84);
+    cairo_move_to(cr, cx - 180, band);
+    cairo_curve_to(cr, cx - 120, band + 26, cx + 120, band + 26, cx + 180, band);
     setColor(cr, pal::amber.mix(pal::sun, 0.4));
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
-    for (int i = 0; i < 7; ++i) star(cr, cx - 135 + 45 * i, 80 + 14 * std::sin(kPi * (i + 0.5) / 7), 8, pal::sun);
-    ellipsePath(cr, cx, 34, 190, 28);
+    for (int i = 0; i < 7; ++i)
+        star(cr, cx - 135 + 45 * i, band - 4 + 14 * std::sin(kPi * (i + 0.5) / 7), 8, pal::sun);
+    ellipsePath(cr, cx, top, 190, ry);
     paintShape(cr, {.fill = pal::pink.lighter(0.25), .width = line::large, .shade = 6});
-    ellipsePath(cr, cx, 32, 160, 18);
+    ellipsePath(cr, cx, top - 2, 160, ry - 12);
     setColor(cr, pal::white, 0.25);
     cairo_fill(cr);
 }
@@ -454,7 +440,6 @@ void lockIcon(Canvas& c) {
 }  // namespace
 
 void rhinoDressUpFace(Canvas& c, Mood mood) { rhinoFace(c, mood); }
-void elephantDressUpBody(Canvas& c) { elephantBody(c); }
 
 std::vector<ImageSpec> dressUpImages() {
     std::vector<ImageSpec> t = {
@@ -466,13 +451,6 @@ std::vector<ImageSpec> dressUpImages() {
         {"Laft-Hand.png", kRhinoLeftArm.w, kRhinoLeftArm.h, rhinoLeftArm},
         {"Right-Hand.png", kRhinoRightArm.w, kRhinoRightArm.h, rhinoRightArm},
         {"Hippo-Face-.png", kRhinoFace.w, kRhinoFace.h, [](Canvas& c) { rhinoFace(c, Mood::Normal); }},
-        {"Body_dressup.png", kElephantBody.w, kElephantBody.h, elephantBody},
-        {"Elp_Back-Lag.png", kElephantBackLeg.w, kElephantBackLeg.h,
-         [](Canvas& c) { elephantLeg(c, kElephantBackLeg, true); }},
-        {"Elp_Front-Lag.png", kElephantFrontLeg.w, kElephantFrontLeg.h,
-         [](Canvas& c) { elephantLeg(c, kElephantFrontLeg, false); }},
-        {"Elp_Normal_dressup.png", kElephantFace.w, kElephantFace.h, elephantFace},
-        {"elp_Eye_Ball.png", kElephantEyeball, kElephantEyeball, elephantEyeball},
     };
     for (int f = 1; f <= kLidFrames; ++f)
         t.push_back({numbered("rhn_eye-%d_dress_up.png", f), kRhinoLids.w, kRhinoLids.h,
@@ -502,7 +480,9 @@ std::vector<ImageSpec> dressUpImages() {
                          drawClipArt(c.cr(), n, c.width() / 2.0 - 4);
                      }});
         t.push_back({numbered("Shoes_%d.png", n), kRhinoShoes.w, kRhinoShoes.h,
-                     [n](Canvas& c) { wornShoePair(c, kRhinoShoes, 167.5, 56, 96, n); }});
+                     [n](Canvas& c) {
+                         wornShoePair(c, kRhinoShoes, {kRhinoShoes.x - 56, 167.5}, {kRhinoShoes.x + 56, 167.5}, 96, n);
+                     }});
         t.push_back({numbered("Dress-%d.png", n), kRhinoDress.w, kRhinoDress.h,
                      [n](Canvas& c) { wornDress(c, kRhinoDress, rhinoTorso(), n); }});
 
@@ -519,12 +499,12 @@ std::vector<ImageSpec> dressUpImages() {
                          cairo_translate(c.cr(), c.width() / 2.0, c.height() - c.width() / 2.0);
                          drawClipArt(c.cr(), n, c.width() / 2.0 - 4);
                      }});
-        t.push_back({numbered("Elp_Back-Shoes_%d.png", n), kElephantBackShoe.w, kElephantBackShoe.h,
-                     [n](Canvas& c) { wornShoe(c, kElephantBackShoe, 190, 96, n); }});
-        t.push_back({numbered("Elp_Front-Shoes_%d.png", n), kElephantFrontShoe.w, kElephantFrontShoe.h,
-                     [n](Canvas& c) { wornShoe(c, kElephantFrontShoe, 160, 96, n); }});
+        t.push_back({numbered("Elp_Back-Shoes_%d.png", n), kElephantBackShoes.w, kElephantBackShoes.h,
+                     [n](Canvas& c) { elephantShoes(c, kElephantBackShoes, elephant::kBackFeet, n); }});
+        t.push_back({numbered("Elp_Front-Shoes_%d.png", n), kElephantFrontShoes.w, kElephantFrontShoes.h,
+                     [n](Canvas& c) { elephantShoes(c, kElephantFrontShoes, elephant::kFrontFeet, n); }});
         t.push_back({numbered("Elp_Dress_%d.png", n), kElephantDress.w, kElephantDress.h,
-                     [n](Canvas& c) { wornDress(c, kElephantDress, elephantTorso(), n); }});
+                     [n](Canvas& c) { elephantDress(c, n); }});
     }
     return t;
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "characters.h"
+#include "elephant.h"
+#include "elephant_layout.h"
 #include "images.h"
 #include "play_layout.h"
 #include "wardrobe_layout.h"
@@ -24,19 +26,6 @@ using namespace play;
 
 // Screen y (down) of a design y (up).
 constexpr double down(double yUp) { return kCanvasH - yUp; }
-
-// A thick stroke of the current path with an outline round it.
-void outlinedStroke(cairo_t* cr, double width, Rgb fill, double outline, Rgb line = {-1, -1, -1}) {
-    cairo_path_t* p = cairo_copy_path(cr);
-    setColor(cr, line.r < 0 ? pal::outlineOf(fill) : line);
-    cairo_set_line_width(cr, width + 2 * outline);
-    cairo_stroke(cr);
-    cairo_append_path(cr, p);
-    setColor(cr, fill);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-    cairo_path_destroy(p);
-}
 
 // A wheel: tyre, rim and hub with spokes turned by `turn` radians.
 void wheel(cairo_t* cr, double cx, double cy, double r, Rgb rim, double turn = 0) {
@@ -764,15 +753,22 @@ void onScreen(Canvas& c, const Frame& f) {
     cairo_translate(c.cr(), c.width() / 2.0 - f.x, c.height() / 2.0 - down(f.y));
 }
 
+// The Elephant's face of its other scenes, its mouth where those put it
+// for the mood below the eyes, and its own teeth in it.
 void elephantFace(Canvas& c, Mood mood, const EyePair& eyes) {
     onScreen(c, kElpFace);
     const FaceGeometry& g = faceOf(Character::Elephant);
-    const double s = kElpHeadScale;
-    Look look{.mood = mood, .eyes = false, .sockets = true};
-    look.eyeSpread = (eyes.rx - eyes.lx) / (2 * g.eyeX * s);
-    look.featureShiftX = ((eyes.lx + eyes.rx) / 2 - kElpHeadX) / s;
-    look.featureShiftY = (kElpHeadY - eyes.ly) / s - g.eyeY;
-    drawHead(c.cr(), Character::Elephant, kElpHeadX, down(kElpHeadY), s, look);
+    const elephant::MoodPlace& m = mood == Mood::Sad    ? elephant::kSad
+                                   : mood == Mood::Happy ? elephant::kHappy
+                                                         : elephant::kNormal;
+    double ex = (eyes.lx + eyes.rx) / 2, ey = eyes.ly;
+    drawElephantFace(c.cr(), kElpHeadX, down(kElpHeadY),
+                     {.mood = mood,
+                      .shiftX = ex - kElpHeadX,
+                      .shiftY = kElpHeadY - ey - g.eyeY,
+                      .eyeSpread = (eyes.rx - eyes.lx) / (2 * g.eyeX),
+                      .teethX = ex + (m.teeth.x - m.eyes.x) - kElpHeadX,
+                      .teethY = kElpHeadY - (ey + (m.teeth.y - m.eyes.y))});
 }
 
 void elephantEyeball(Canvas& c) {
@@ -800,11 +796,9 @@ std::vector<ImageSpec> playImages() {
         {"ElpPlayWithToyNormal.png", kElpFace.w, kElpFace.h,
          [](Canvas& c) { elephantFace(c, Mood::Normal, kElpEyesNormal); }},
         {"ElpPlayWithToyEye_Ball.png", kElpEyeball, kElpEyeball, elephantEyeball},
-        // The Rhino plays in its dress-up face and smiles in it; the
-        // Elephant's play body is its dress-up body.
+        // The Rhino plays in its dress-up face and smiles in it.
         {"SMILE_FACE_PLAY_TOY.png", wardrobe::kRhinoFace.w, wardrobe::kRhinoFace.h,
          [](Canvas& c) { rhinoDressUpFace(c, Mood::Happy); }},
-        {"Elp_phs4_Body.png", wardrobe::kElephantBody.w, wardrobe::kElephantBody.h, elephantDressUpBody},
     };
     for (int n = 1; n <= kRollerFrames; ++n)
         t.push_back({numbered("Roller%d.png", n), kRoller.w, kRoller.h, [n](Canvas& c) { roller(c, n); }});

@@ -33,9 +33,7 @@ constexpr int kBackSize = 100;
 constexpr int kRhinoCardW = 520, kElephantCardW = 546, kCardH = 440;
 constexpr double kRhinoEyeX = 260, kRhinoEyeYUp = 343;
 constexpr double kElephantEyeX = 273, kElephantEyeYUp = 350;
-constexpr int kRhinoEyesW = 156, kElephantEyesW = 150;
-// The Elephant's lids leave room for their rim of skin round the sockets.
-constexpr int kRhinoEyesH = 64, kElephantEyesH = 84;
+constexpr int kRhinoEyesW = 156, kElephantEyesW = 170, kEyesH = 88;
 constexpr int kActivityW = 330, kActivityH = 350;
 constexpr int kChrome = 110;
 // The alert's dimming button sits at 1.5 canvas widths and heights from the
@@ -46,9 +44,9 @@ constexpr int kAlertW = 560, kAlertH = 380;
 constexpr int kAlertButtonW = 210, kAlertButtonH = 86;
 constexpr int kParticle = 64;
 
-// Blink frames: how far the lids are closed in each frame. The Elephant's
-// close frame by frame, so that its last frame is the shut eyes the
-// activity scenes show (and they blink from it back to the first).
+// Blink frames: how far the lids are closed in each frame. The Rhino's
+// close and open again; the Elephant's close, its last shut (its scenes
+// play them from 6 back to 1, and the bath shows 6 as its shut eyes).
 constexpr double kRhinoBlink[] = {0, 0.5, 1, 0.55, 0.15};
 constexpr double kElephantBlink[] = {0, 0.3, 0.55, 0.8, 0.95, 1};
 
@@ -448,12 +446,8 @@ void backButton(Canvas& c) {
     arrow(cr, p.x + p.w / 2 - 2, p.y + p.h / 2, p.w * 0.62, -1);
 }
 
-// The Rhino's are whole eyes, pupils and all, over a card without eyes
-// (and over the care scene's face, whose eyeballs they cover). The
-// Elephant's are lids only: open, they are clear inside the socket, so over
-// its card they show the painted eyes, and over the faces of its care,
-// dress-up and bath scenes the eyeballs that follow a finger.
-bool lidsOnly(Character who) { return who == Character::Elephant; }
+// The head on a character's button, its eyes open with their pupils.
+Look cardLook(Character who) { return {.mood = Mood::Happy, .eyeSpread = selectionEyeSpread(who)}; }
 
 void characterCard(Canvas& c, Character who) {
     cairo_t* cr = c.cr();
@@ -499,7 +493,8 @@ void characterCard(Canvas& c, Character who) {
     cairo_set_line_width(cr, line::small + 1);
     cairo_stroke(cr);
     cairo_restore(cr);
-    drawHead(cr, who, eyeX, headY, scale, {.mood = Mood::Happy, .eyes = lidsOnly(who)});
+    // Its own eyes: the blink sprite over them is only the lids.
+    drawHead(cr, who, eyeX, headY, scale, cardLook(who));
     // The name plate.
     double nw = rhino ? 196 : 250, ny = p.y + p.h - 52;
     roundedRectPath(cr, eyeX - nw / 2, ny - 30, nw, 60, 30);
@@ -508,14 +503,16 @@ void characterCard(Canvas& c, Character who) {
                                                       .shadow = false});
 }
 
-
+// The lids over a card's eyes, which the activity scenes lay over their
+// own eyeballs too: open over clear sockets in the first frame, closing
+// over them in the later ones. The Rhino's rim is its face itself, horn and
+// all; the Elephant's plain skin, as its faces in the activity scenes move
+// their trunks near it.
 void eyes(Canvas& c, Character who, double lid) {
-    if (!lidsOnly(who)) {
-        drawEyePair(c.cr(), who, c.width() / 2.0, c.height() / 2.0, 1.0, lid);
-        return;
-    }
     const FaceGeometry& g = faceOf(who);
-    drawEyeLids(c.cr(), who, {c.width() / 2.0, c.height() / 2.0 - g.eyeY, 1.0, 1.0, 0.0}, lid);
+    HeadPlacement head{c.width() / 2.0, c.height() / 2.0 - g.eyeY, 1.0, selectionEyeSpread(who), 0};
+    Look face = cardLook(who);
+    drawEyeLids(c.cr(), who, head, lid, selectionLidRim(who), who == Character::Rhino ? &face : nullptr);
 }
 
 // --- activity selection -----------------------------------------------------
@@ -763,10 +760,10 @@ std::vector<ImageSpec> screenImages() {
         t.push_back({numbered("instrument%d.png", n), kInstrumentW, kInstrumentH,
                      [n](Canvas& c) { instrument(c, n); }});
     for (int n = 1; n <= 5; ++n)
-        t.push_back({numbered("rhn_eye-%d_select_screen.png", n), kRhinoEyesW, kRhinoEyesH,
+        t.push_back({numbered("rhn_eye-%d_select_screen.png", n), kRhinoEyesW, kEyesH,
                      [n](Canvas& c) { eyes(c, Character::Rhino, kRhinoBlink[n - 1]); }});
     for (int n = 1; n <= 6; ++n)
-        t.push_back({numbered("elp_eye-%d_select_screen.png", n), kElephantEyesW, kElephantEyesH,
+        t.push_back({numbered("elp_eye-%d_select_screen.png", n), kElephantEyesW, kEyesH,
                      [n](Canvas& c) { eyes(c, Character::Elephant, kElephantBlink[n - 1]); }});
     return t;
 }

@@ -87,6 +87,9 @@ inline constexpr Rgb wallGrout = mist.mix(stone, 0.7);
 inline constexpr Rgb floorBoard = wood.lighter(0.45).muted(0.2);
 // Text: dark on light plates, light on dark ones.
 inline constexpr Rgb ink = characterLine;
+// Teeth, clean and not yet brushed.
+inline constexpr Rgb tooth = white;
+inline constexpr Rgb stainedTooth = sun.mix(wood, 0.3).lighter(0.15);
 inline constexpr Rgb cheek = elephantPink;
 }  // namespace pal
 

@@ -13,6 +13,7 @@
 #include "bath_layout.h"
 #include "characters.h"
 #include "draw.h"
+#include "images.h"
 #include "particles.h"
 
 namespace fs = std::filesystem;
@@ -517,6 +518,101 @@ std::vector<BathShot> bathShots() {
     return shots;
 }
 
+// --- the Elephant in its four scenes ---------------------------------------------
+// Where each scene puts the Elephant's pieces (design units, y up), so its
+// shared images can be seen composing in all of them.
+
+using Pt = bath::Point;
+
+
+struct ElpCareShot {
+    const char* face;
+    Pt teeth, lids;
+    bool yellow = true;
+    Pt finger{0, 0};  // where a finger pulls the eyes (0: at rest)
+};
+
+// The eyeballs at their rests, pulled 3 % of the way to a finger.
+Pt eyeAt(Pt rest, Pt finger) {
+    if (finger.x == 0 && finger.y == 0) return rest;
+    return {rest.x + (finger.x - rest.x) * 0.03, rest.y + (finger.y - rest.y) * 0.03};
+}
+
+void elpCare(Composer& c, cairo_t* cr, const ElpCareShot& s) {
+    c.place(cr, "Main_BG_Phase2.png", 384, 512);
+    c.place(cr, "Elp_Back-Lag.png", 405, 275);
+    c.place(cr, "Elp_Front-Lag.png", 380, 245);
+    c.place(cr, "Body_dressup.png", 400, 445);
+    c.place(cr, "elp_full-character-teeth.png", s.teeth.x, s.teeth.y);
+    if (s.yellow) c.place(cr, "elp_full-character-yellow-teeth.png", s.teeth.x, s.teeth.y);
+    c.place(cr, s.face, 395, 500);
+    for (Pt e : {Pt{350, 570}, Pt{435, 570}}) {
+        Pt at = eyeAt(e, s.finger);
+        c.place(cr, "elp_Eye_Ball.png", at.x, at.y);
+    }
+    c.place(cr, "elp_eye-1_select_screen.png", s.lids.x, s.lids.y);
+    const struct {
+        Pt at;
+        double scale;
+    } nails[12] = {{{293, 173}, 0.3},  {{315, 168}, 0.3}, {{335, 168}, 0.3}, {{352, 177}, 0.3},
+                   {{363, 195}, 0.25}, {{382, 206}, 0.25}, {{400, 170}, 0.3}, {{422, 160}, 0.3},
+                   {{441, 160}, 0.3},  {{465, 170}, 0.3}, {{473, 195}, 0.3}, {{491, 205}, 0.3}};
+    for (int i = 0; i < 12; ++i)
+        c.placeTurned(cr, numbered("elp_full_nail%d.png", i + 1), nails[i].at.x, nails[i].at.y, 0, false, 1,
+                      nails[i].scale);
+}
+
+// The dress-up's layers stand 10 above the scene.
+void elpDressUp(Composer& c, cairo_t* cr, int n) {
+    c.place(cr, "BackGround.png", 384, 512);
+    c.place(cr, "Hippo-Stend.png", 410, 125);
+    c.place(cr, "Elp_Back-Lag.png", 405, 310);
+    if (n) c.place(cr, numbered("Elp_Back-Shoes_%d.png", n), 400, 240);
+    c.place(cr, "Elp_Front-Lag.png", 380, 280);
+    if (n) c.place(cr, numbered("Elp_Front-Shoes_%d.png", n), 378, 210);
+    c.place(cr, "Body_dressup.png", 400, 480);
+    if (n) c.place(cr, numbered("Elp_Dress_%d.png", n), 383, 445);
+    if (n) c.place(cr, numbered("Elp_Clip-Arts_%d.png", n), 380, 460);
+    c.place(cr, "Elp_Normal_dressup.png", 390, 560);
+    c.place(cr, "elp_Eye_Ball.png", 350, 635);
+    c.place(cr, "elp_Eye_Ball.png", 430, 635);
+    c.place(cr, "elp_eye-1_select_screen.png", 388, 630);
+    if (n) c.place(cr, numbered("Elp_Goggles_%d.png", n), 385, 630);
+    if (n) c.place(cr, numbered("Elp_Hat_%d.png", n), 385, 725);
+}
+
+void elpPlay(Composer& c, cairo_t* cr, int n, const char* face, Pt left, Pt right) {
+    c.place(cr, "PlayWithToyBG.png", 384, 512);
+    c.place(cr, "Elp_Back-Lag.png", 380, 320);
+    if (n) c.place(cr, numbered("Elp_Back-Shoes_%d.png", n), 375, 245);
+    c.place(cr, "Elp_Front-Lag.png", 355, 290);
+    c.place(cr, "Elp_phs4_Body.png", 375, 490);
+    if (n) c.place(cr, numbered("Elp_Dress_%d.png", n), 356, 456);
+    if (n) c.place(cr, numbered("Elp_Clip-Arts_%d.png", n), 355, 485);
+    c.place(cr, face, 365, 576);
+    c.place(cr, "ElpPlayWithToyEye_Ball.png", left.x, left.y);
+    c.place(cr, "ElpPlayWithToyEye_Ball.png", right.x, right.y);
+    if (n) c.place(cr, numbered("Elp_Hat_%d.png", n), 350, 745);
+    if (n) c.place(cr, numbered("Elp_Goggles_%d.png", n), 350, 640);
+    if (n) c.place(cr, numbered("Elp_Front-Shoes_%d.png", n), 350, 215);
+}
+
+void elpBath(Composer& c, cairo_t* cr, bool happy) {
+    c.place(cr, "Phase1_BG.png", 384, 512);
+    c.place(cr, "TUB-1.png", 410, 260);
+    c.place(cr, "Elp_Back-Lag.png", 405, 270);
+    c.place(cr, "Elp_Front-Lag.png", 380, 240);
+    c.place(cr, "Body_dressup.png", 400, 440);
+    c.place(cr, happy ? "Elp_Happy_dressup.png" : "Elp_Normal_dressup.png", 390, 520);
+    c.place(cr, "elp_Eye_Ball.png", 345, 585);
+    c.place(cr, "elp_Eye_Ball.png", 430, 585);
+    if (happy)
+        c.place(cr, "elp_eye-6_select_screen.png", 387, 579);
+    else
+        c.place(cr, "elp_eye-1_select_screen.png", 388, 589);
+    c.place(cr, "TUB-2.png", 410, 260);
+}
+
 bool screen(const std::string& out, const char* name, const std::function<void(cairo_t*)>& draw) {
     Canvas canvas{int(kW), int(kH)};
     draw(canvas.cr());
@@ -545,6 +641,8 @@ bool writePreviews(const std::string& packDir, const std::string& outDir) {
     ok &= screen(outDir, "title.png", [&](cairo_t* cr) { title(c, cr); });
     ok &= screen(outDir, "select_character.png", [&](cairo_t* cr) { selectCharacter(c, cr, 1); });
     ok &= screen(outDir, "select_character_blink.png", [&](cairo_t* cr) { selectCharacter(c, cr, 3); });
+    ok &= detail(outDir, "select_character_eyes.png", 250, 60, 280, 2.5,
+                 [&](cairo_t* cr) { selectCharacter(c, cr, 2); });
     ok &= screen(outDir, "select_activity.png", [&](cairo_t* cr) { selectActivity(c, cr); });
     ok &= screen(outDir, "chrome_drawer_open.png", [&](cairo_t* cr) { chromeOpen(c, cr); });
     ok &= screen(outDir, "alert.png", [&](cairo_t* cr) { alert(c, cr); });
@@ -590,6 +688,49 @@ bool writePreviews(const std::string& packDir, const std::string& outDir) {
         for (const Sprite& p : poses)
             c.placeTurned(cr, p.image, p.at.x, p.at.y, p.rotation, p.flipX, 1, 1, false, p.flipY);
     });
+    // The Elephant's shared images where each of its four scenes puts them.
+    ok &= screen(outDir, "elp_care.png", [&](cairo_t* cr) {
+        elpCare(c, cr, {"Elp_Normal_dressup.png", {370, 425}, {393, 570}});
+    });
+    ok &= screen(outDir, "elp_care_sad.png", [&](cairo_t* cr) {
+        elpCare(c, cr, {"Elp_Sad_dressup.png", {380, 430}, {378, 570}, true, {185, 465}});
+    });
+    ok &= screen(outDir, "elp_care_happy.png", [&](cairo_t* cr) {
+        elpCare(c, cr, {"Elp_Happy_dressup.png", {375, 510}, {390, 563}, false, {640, 80}});
+    });
+    // The head three times as big, the eyes following a finger low on the
+    // left, sad: sockets, eyeballs, lids, teeth and mouth must line up.
+    ok &= detail(outDir, "elp_care_head_detail.png", 270, 1024 - 660, 250, 3, [&](cairo_t* cr) {
+        elpCare(c, cr, {"Elp_Sad_dressup.png", {380, 430}, {378, 570}, true, {100, 60}});
+    });
+    ok &= screen(outDir, "elp_bath.png", [&](cairo_t* cr) { elpBath(c, cr, false); });
+    ok &= screen(outDir, "elp_bath_shower.png", [&](cairo_t* cr) { elpBath(c, cr, true); });
+    ok &= screen(outDir, "elp_dressup.png", [&](cairo_t* cr) { elpDressUp(c, cr, 0); });
+    ok &= screen(outDir, "elp_play.png", [&](cairo_t* cr) {
+        elpPlay(c, cr, 0, "ElpPlayWithToySad.png", {300, 640}, {390, 640});
+    });
+    // Every item on it, the character's middle of the screen, in the
+    // dress-up and in play.
+    for (int play = 0; play < 2; ++play) {
+        const double cellW = 300, cellH = 464, k = cellW / 440;
+        Canvas canvas{int(5 * cellW), int(3 * cellH)};
+        cairo_t* cr = canvas.cr();
+        for (int n = 1; n <= 15; ++n) {
+            double x0 = ((n - 1) % 5) * cellW, y0 = ((n - 1) / 5) * cellH;
+            cairo_save(cr);
+            cairo_rectangle(cr, x0, y0, cellW, cellH);
+            cairo_clip(cr);
+            cairo_translate(cr, x0, y0);
+            cairo_scale(cr, k, k);
+            cairo_translate(cr, -160, -(kH - 830));
+            if (play)
+                elpPlay(c, cr, n, "ElpPlayWithToyNormal.png", {315, 650}, {400, 650});
+            else
+                elpDressUp(c, cr, n);
+            cairo_restore(cr);
+        }
+        ok &= canvas.writePng((fs::path(outDir) / (play ? "elp_wardrobe_play.png" : "elp_wardrobe.png")).string());
+    }
     ok &= sheet(c, packDir, outDir);
     ok &= moods(outDir);
     return ok;

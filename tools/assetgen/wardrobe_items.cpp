@@ -1301,8 +1301,8 @@ void garmentPath(cairo_t* cr, const Torso& t, double hemY, double hemW, double s
     double ax = t.armpitW, ay = t.armpitY;
     cairo_new_path(cr);
     cairo_move_to(cr, c - t.neckW, t.neckY);
-    cairo_curve_to(cr, c - t.neckW * 0.5, t.neckY + t.neckW * 0.55 * neckDrop, c + t.neckW * 0.5,
-                   t.neckY + t.neckW * 0.55 * neckDrop, c + t.neckW, t.neckY);
+    cairo_curve_to(cr, c - t.neckW * 0.5, t.neckY + t.neckW * t.neckDip * neckDrop, c + t.neckW * 0.5,
+                   t.neckY + t.neckW * t.neckDip * neckDrop, c + t.neckW, t.neckY);
     cairo_curve_to(cr, c + sw * 0.7, sy - 8, c + sw * 0.95, sy - 4, c + sw, sy);
     // The sleeve, out and down.
     cairo_curve_to(cr, c + sw + 18 * sleeve, sy + 10, c + sw + 22 * sleeve, ay - 10, c + sw + 12 * sleeve, ay + 4);
@@ -1754,6 +1754,14 @@ void drawShoe(cairo_t* cr, int n, double w, int side) {
 }
 
 double shoeHeight(int n, double w) { return w * (kShoeStyles[clampItem(n) - 1].height + 0.12); }
+
+double shoeLift(int n, double w) {
+    switch (kShoeStyles[clampItem(n) - 1].kind) {
+        case ShoeKind::Skate: return w * 0.12;
+        case ShoeKind::Blade: return w * 0.14;
+        default: return 0;
+    }
+}
 
 void drawDress(cairo_t* cr, int n, const Torso& t) {
     cairo_save(cr);

@@ -26,6 +26,8 @@ void drawClipArt(cairo_t* cr, int n, double r);
 void drawShoe(cairo_t* cr, int n, double w, int side);
 // How tall shoe n is for a width w (boots reach higher).
 double shoeHeight(int n, double w);
+// How far its foot's sole stands above its bottom (on wheels, on a blade).
+double shoeLift(int n, double w);
 
 // Where a garment goes on a body (y down): the neckline's middle, the
 // shoulders' points, the armpits, the waist and the hem, each a height and
@@ -37,6 +39,8 @@ struct Torso {
     double armpitY, armpitW;
     double waistY, waistW;
     double hemY, hemW;
+    // How far the neckline dips below the neck's corners, in neck widths.
+    double neckDip = 0.55;
 };
 // Garment n (1..15) on the torso.
 void drawDress(cairo_t* cr, int n, const Torso& t);

@@ -69,28 +69,24 @@ constexpr RhinoPlay kRhinoPlay{{340, 645}, {320, 815}, {342, 695}, {385, 425}, {
 
 // --- the Elephant ----------------------------------------------------------------
 
-// "Elp_Normal_dressup.png": the head, sockets under the eyelid sprite
+// Its legs, body and face are the images all its scenes share
+// (elephant_layout.h, drawn at the care scene's places): the dress-up's
+// layers stand the body 25 higher than care does, the face 50 higher. The
+// head, which hats and glasses go on: the eyelid sprite
 // "elp_eye-1_select_screen.png" at (388, 620), whose eyes stand 44 units
 // either side of it at scale 1.
-constexpr Frame kElephantFace{390, 550, 350, 320};
 constexpr Point kElephantEyes{388, 620};
 constexpr double kElephantHeadScale = 1.0;
-constexpr Point kElephantLeftEyeball{350, 625}, kElephantRightEyeball{430, 625};
-// "elp_Eye_Ball.png".
-constexpr int kElephantEyeball = 26;
-// "Body_dressup.png": torso and arms; "Elp_Back-Lag.png", "Elp_Front-Lag.png".
-constexpr Frame kElephantBody{400, 470, 340, 320};
-constexpr Frame kElephantBackLeg{405, 300, 100, 210};
-constexpr Frame kElephantFrontLeg{380, 270, 100, 210};
 
 constexpr Frame kElephantHat{385, 715, 230, 190};
 constexpr Frame kElephantGoggles{385, 620, 240, 116};
 // The sticker low in its image, 58 below the middle, under the trunk's
 // curl here and in the play scene.
 constexpr Frame kElephantClipArt{380, 450, 84, 200};
-constexpr Frame kElephantBackShoe{400, 230, 124, 136};
-constexpr Frame kElephantFrontShoe{378, 200, 124, 136};
-constexpr Frame kElephantDress{383, 435, 350, 330};
+// Each shoes image is a pair, for a pair of legs.
+constexpr Frame kElephantBackShoes{400, 230, 248, 190};
+constexpr Frame kElephantFrontShoes{378, 200, 248, 190};
+constexpr Frame kElephantDress{383, 435, 400, 330};
 
 // The same images in the Elephant's play scene.
 struct ElephantPlay {
@@ -111,7 +107,10 @@ constexpr Thumb kHatThumb{96, 84};
 constexpr Thumb kShoesThumb{96, 56};
 constexpr Thumb kDressThumb{76, 96};
 
-constexpr Frame kStand{410, 125, 400, 150};  // "Hippo-Stend.png", in the scene
+constexpr Frame kStand{410, 125, 400, 200};  // "Hippo-Stend.png", in the scene
+// The middle of its top, an oval 190 by 38: the Rhino's soles stand on its
+// middle, the Elephant's towards its back (the scene's y, 10 below the layers').
+constexpr double kStandTopY = 180;
 constexpr Frame kShelf{384, 38, 768, 76};    // "Self.png"
 constexpr int kCloseButton = 90;             // "Close.png"
 constexpr int kLockIcon = 72;                // "Icon-72.png"
