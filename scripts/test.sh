@@ -6,4 +6,6 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
 cmake --preset debug
 cmake --build --preset debug
-ctest --preset debug
+# As many tests at once as there are cores: more only makes the sanitized
+# processes and the GL driver's threads fight over them.
+ctest --preset debug -j "$(nproc)"

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/pack_fixture.h"
 #include "engine/base/file_utils.h"
 #include "engine/fixture.h"
 #include "engine/render/texture_cache.h"
@@ -27,13 +28,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kPack = SPLISHMOOR_ASSET_DIR;
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using namespace packtest;
 
 std::set<std::string> listed() {
     std::set<std::string> names;
@@ -43,29 +38,8 @@ std::set<std::string> listed() {
     return names;
 }
 
-std::string numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
-
-// An image where the scene puts it: centre (design units, y up).
-struct Placed {
-    const char* image;
-    double x, y;
-};
-
-class BathPack : public stagetest::EngineTest {
+class BathPack : public PackTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        stage::FileUtils::setSearchPaths({kPack.string()});
-    }
-    stage::Texture2D* texture(const std::string& name) {
-        stage::Texture2D* t = stage::TextureCache::instance().addImage(name);
-        EXPECT_NE(t, nullptr) << name;
-        return t;
-    }
     // Alpha of the image placed at `p` over the design point (x, y); 0 off the image.
     int alphaAt(const Placed& p, double x, double y) {
         stage::Texture2D* t = texture(p.image);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/pack_fixture.h"
 #include "engine/base/file_utils.h"
 #include "engine/fixture.h"
 #include "engine/render/texture_cache.h"
@@ -21,38 +22,15 @@
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kPack = SPLISHMOOR_ASSET_DIR;
+using namespace packtest;
 constexpr double kPi = 3.14159265358979323846;
-
-std::string numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 struct Pt {
     double x, y;
 };
 
-// An image where a scene puts it: its centre (design units, y up) and its
-// turn in degrees, clockwise.
-struct Placed {
-    std::string image;
-    double x, y;
-    double rotation = 0;
-};
-
-class DressUpPack : public stagetest::EngineTest {
+class DressUpPack : public PackTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        stage::FileUtils::setSearchPaths({kPack.string()});
-    }
-    stage::Texture2D* texture(const std::string& name) {
-        stage::Texture2D* t = stage::TextureCache::instance().addImage(name);
-        EXPECT_NE(t, nullptr) << name;
-        return t;
-    }
     // The pixel of the placed image over the design point (x, y); alpha 0 off it.
     SDL_Color pixelAt(const Placed& p, double x, double y) {
         stage::Texture2D* t = texture(p.image);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/pack_fixture.h"
 #include "engine/base/file_utils.h"
 #include "engine/fixture.h"
 #include "engine/render/texture_cache.h"
@@ -25,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPack = SPLISHMOOR_ASSET_DIR;
+using namespace packtest;
 const fs::path kGenerator = fs::path(SPLISHMOOR_BINARY_DIR) / "tools/assetgen/assetgen";
 
 std::vector<std::string> manifest(const fs::path& dir) {
@@ -38,11 +39,6 @@ std::vector<std::string> manifest(const fs::path& dir) {
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool missingReported() {

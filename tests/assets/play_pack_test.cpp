@@ -12,13 +12,14 @@
 #include <utility>
 
 #include "engine/base/file_utils.h"
+#include "assets/pack_fixture.h"
 #include "engine/fixture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/particle_system.h"
 
 namespace {
 
-const std::string kPack = SPLISHMOOR_ASSET_DIR;
+using namespace packtest;
 
 // A toy's image and its centre at home (design units, y up).
 struct Home {
@@ -32,12 +33,8 @@ const Home kToys[] = {
 };
 constexpr double kFloorLine = 390, kRailTop = 16;
 
-class PlayPack : public stagetest::EngineTest {
+class PlayPack : public PackTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        stage::FileUtils::setSearchPaths({kPack});
-    }
     SDL_Surface* surface(const std::string& name) {
         stage::Texture2D* t = stage::TextureCache::instance().addImage(name);
         EXPECT_NE(t, nullptr) << name;

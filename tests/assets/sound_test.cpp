@@ -21,13 +21,15 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "assets/pack_fixture.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPack = SPLISHMOOR_ASSET_DIR;
+using namespace packtest;
 
 struct Listed {
     std::string file;

@@ -21,14 +21,14 @@ using Log = std::vector<std::string>;
 
 // A layer that counts its timer's calls and logs its hooks, touches and
 // back key under its name.
-class Probe : public Layer {
+class SceneProbe : public Layer {
 public:
-    Probe(std::string name, Log* log) : name_(std::move(name)), log_(log) {
+    SceneProbe(std::string name, Log* log) : name_(std::move(name)), log_(log) {
         init();
         autorelease();
         setTouchEnabled(true);
         setKeypadEnabled(true);
-        schedule(schedule_selector(Probe::tick));
+        schedule(schedule_selector(SceneProbe::tick));
     }
     const char* kind() const override { return name_.c_str(); }
     void tick(float) { ++ticks; }
@@ -66,7 +66,7 @@ class TransitionTest : public stagetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        oldLayer = new Probe("Old", &log);
+        oldLayer = new SceneProbe("Old", &log);
         Scene* s = Scene::create();
         s->addChild(oldLayer);
         Director::instance().runWithScene(s);
@@ -75,9 +75,9 @@ protected:
         Trace::clearCaptured();
     }
     // A new scene with its probe layer.
-    Scene* probeScene(const char* name, Probe** layer) {
+    Scene* probeScene(const char* name, SceneProbe** layer) {
         Scene* s = Scene::create();
-        *layer = new Probe(name, &log);
+        *layer = new SceneProbe(name, &log);
         s->addChild(*layer);
         return s;
     }
@@ -95,8 +95,8 @@ protected:
     Scene* running() const { return Director::instance().getRunningScene(); }
 
     Log log;
-    Probe* oldLayer = nullptr;
-    Probe* newLayer = nullptr;
+    SceneProbe* oldLayer = nullptr;
+    SceneProbe* newLayer = nullptr;
 };
 
 TEST_F(TransitionTest, BothScenesRunUntilTheEndThenOnlyTheNewOne) {
@@ -157,7 +157,7 @@ TEST_F(TransitionTest, TracesTheTransitionAtTheStartAndTheSceneAtTheEnd) {
 TEST_F(TransitionTest, AScenePresentedMidWayReplacesBothScenes) {
     startMoveIn();
     frames(10);
-    Probe* third = nullptr;
+    SceneProbe* third = nullptr;
     newLayer->retain();
     Director::instance().replaceScene(probeScene("Third", &third));
     frames(60);
@@ -173,7 +173,7 @@ TEST_F(TransitionTest, AScenePresentedMidWayReplacesBothScenes) {
 
 TEST_F(TransitionTest, ASceneChangeFromTheBackKeyIsNotUndoneByTheEnd) {
     startMoveIn();
-    Probe* home = nullptr;
+    SceneProbe* home = nullptr;
     Scene* homeScene = probeScene("Home", &home);
     homeScene->retain();
     newLayer->onBack = homeScene;
@@ -188,7 +188,7 @@ TEST_F(TransitionTest, ASceneChangeFromTheBackKeyIsNotUndoneByTheEnd) {
 TEST_F(TransitionTest, ATransitionStartedDuringAnotherEndsOnItsOwnScene) {
     startMoveIn();
     frames(10);
-    Probe* third = nullptr;
+    SceneProbe* third = nullptr;
     Director::instance().replaceScene(TransitionCrossFade::create(0.5f, probeScene("Third", &third)));
     frames(60);
     EXPECT_EQ(running(), third->getParent());

@@ -125,7 +125,7 @@ TEST_F(MoxScrollTest, ADirectionWithoutALayoutAddsNoMenu) {
 
 // --- gestures on a row -------------------------------------------------------------------
 
-struct Step {
+struct TouchStep {
     char what;  // 'd' down, 'm' move, 'u' up
     float x, y;
 };
@@ -133,8 +133,8 @@ struct Step {
 // A touch down at (x, y), moves by `step` until it has gone `distance`
 // (the last step shorter if need be), then a last step of `last` if not 0,
 // and up where it is.
-std::vector<Step> dragSteps(float x, float y, float distance, float step, float last = 0) {
-    std::vector<Step> s{{'d', x, y}};
+std::vector<TouchStep> dragSteps(float x, float y, float distance, float step, float last = 0) {
+    std::vector<TouchStep> s{{'d', x, y}};
     float sign = distance < 0 ? -1.f : 1.f;
     float gone = 0;
     while (std::fabs(gone) < std::fabs(distance) - 1e-3f) {
@@ -153,7 +153,7 @@ std::vector<Step> dragSteps(float x, float y, float distance, float step, float 
 struct GestureCase {
     const char* name;
     bool fromFarEnd;
-    std::vector<Step> steps;
+    std::vector<TouchStep> steps;
     float menuXAtRelease;  // where the last up leaves it
     float menuXAfter;      // after every move has ended
     std::vector<int> fired;
@@ -171,7 +171,7 @@ TEST_P(MoxScrollGesture, MovesTheStripAndFiresAsATapOnly) {
         seconds(0.2);
     }
     float at = menuX(s);
-    for (const Step& st : c.steps) {
+    for (const TouchStep& st : c.steps) {
         if (st.what == 'd') down(st.x, st.y);
         if (st.what == 'm') move(st.x, st.y);
         if (st.what == 'u') up(st.x, st.y);
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MoxScrollTest, ReleaseMovesTakeTheirTimes) {
     MoxScroll* s = makeScroll(SlideHorizontal);
     // Spring-back from the start's right: 0.1 s at an even pace.
-    for (const Step& st : dragSteps(300, kRowY, 60, 10)) {
+    for (const TouchStep& st : dragSteps(300, kRowY, 60, 10)) {
         if (st.what == 'd') down(st.x, st.y);
         if (st.what == 'm') move(st.x, st.y);
         if (st.what == 'u') up(st.x, st.y);
@@ -240,7 +240,7 @@ TEST_F(MoxScrollTest, ReleaseMovesTakeTheirTimes) {
     frames(3);
     EXPECT_FLOAT_EQ(menuX(s), kStart);
     // A glide takes 0.2 s and overshoots a little on the way (back-out).
-    for (const Step& st : dragSteps(400, kRowY, -88, 10, -12)) {
+    for (const TouchStep& st : dragSteps(400, kRowY, -88, 10, -12)) {
         if (st.what == 'd') down(st.x, st.y);
         if (st.what == 'm') move(st.x, st.y);
         if (st.what == 'u') up(st.x, st.y);
@@ -261,7 +261,7 @@ TEST_F(MoxScrollTest, ReleaseMovesTakeTheirTimes) {
 
 TEST_F(MoxScrollTest, APageMoveEndsAGlideThatRuns) {
     MoxScroll* s = makeScroll(SlideHorizontal);
-    for (const Step& st : dragSteps(400, kRowY, -88, 10, -30)) {
+    for (const TouchStep& st : dragSteps(400, kRowY, -88, 10, -30)) {
         if (st.what == 'd') down(st.x, st.y);
         if (st.what == 'm') move(st.x, st.y);
         if (st.what == 'u') up(st.x, st.y);
@@ -334,7 +334,7 @@ TEST_F(MoxScrollTest, SwitchesStopDragsTapsAndReleases) {
         rec.fired.clear();
         tap(itemX(2), kRowY);
         EXPECT_EQ(!rec.fired.empty(), c.taps) << c.name;
-        for (const Step& st : dragSteps(400, kRowY, -100, 10)) {
+        for (const TouchStep& st : dragSteps(400, kRowY, -100, 10)) {
             if (st.what == 'd') down(st.x, st.y);
             if (st.what == 'm') move(st.x, st.y);
             if (st.what == 'u') up(st.x, st.y);
@@ -368,7 +368,7 @@ TEST_F(MoxScrollTest, AHiddenStripFiresNothingButStillFollowsDrags) {
     EXPECT_TRUE(s->isVisible());
     tap(itemX(2), kRowY);
     EXPECT_TRUE(rec.fired.empty());
-    for (const Step& st : dragSteps(400, kRowY, -100, 10)) {
+    for (const TouchStep& st : dragSteps(400, kRowY, -100, 10)) {
         if (st.what == 'd') down(st.x, st.y);
         if (st.what == 'm') move(st.x, st.y);
         if (st.what == 'u') up(st.x, st.y);

@@ -15,10 +15,10 @@ using namespace stage;
 namespace {
 
 // An object that notes its own end.
-class Probe : public Ref {
+class Watched : public Ref {
 public:
-    explicit Probe(bool* gone) : gone_(gone) {}
-    ~Probe() override { *gone_ = true; }
+    explicit Watched(bool* gone) : gone_(gone) {}
+    ~Watched() override { *gone_ = true; }
 
 private:
     bool* gone_;
@@ -93,7 +93,7 @@ TEST_F(HttpTest, TheCompletionRunsInTheNextFrameWithItsTraceEvents) {
 
 TEST_F(HttpTest, TheOwnerLivesUntilItsCompletionRan) {
     bool gone = false;
-    auto* owner = new Probe(&gone);
+    auto* owner = new Watched(&gone);
     bool aliveInCallback = false;
     script();
     http().get("https://example.test/", "t", owner, [&](const HttpResponse&) { aliveInCallback = !gone; });
@@ -110,7 +110,7 @@ TEST_F(HttpTest, TheOwnerLivesUntilItsCompletionRan) {
 TEST_F(HttpTest, ShutdownDropsOpenRequestsAndReleasesTheirOwners) {
     bool gone = false;
     bool called = false;
-    auto* owner = new Probe(&gone);
+    auto* owner = new Watched(&gone);
     script();
     http().get("http://example.test/", "t", owner, [&](const HttpResponse&) { called = true; });
     owner->release();

@@ -23,6 +23,12 @@ struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;
 };
 
+// The colours the tests paint with.
+inline constexpr Rgba kBlack{0, 0, 0, 255};
+inline constexpr Rgba kRed{255, 0, 0, 255};
+inline constexpr Rgba kGreen{0, 255, 0, 255};
+inline constexpr Rgba kWhite{255, 255, 255, 255};
+
 inline bool nearWithin(Rgba got, Rgba want, int tolerance) {
     return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
            std::abs(got.b - want.b) <= tolerance;

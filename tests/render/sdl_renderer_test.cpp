@@ -13,10 +13,6 @@ using stage::Color3B;
 using stage::Color4B;
 using stage::Size;
 
-const Rgba kBlack{0, 0, 0, 255};
-const Rgba kRed{255, 0, 0, 255};
-const Rgba kGreen{0, 255, 0, 255};
-const Rgba kWhite{255, 255, 255, 255};
 
 // Where a design point lands on a w x h output under show-all.
 struct Mapping {

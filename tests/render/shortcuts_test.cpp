@@ -140,7 +140,9 @@ TEST_P(ShortcutPixels, AreTheSameWithAndWithout) {
     EXPECT_EQ(renderer->lastFrameStats().opaqueTriangles, 0);
     EXPECT_EQ(renderer->lastFrameStats().nearestTriangles, 0);
     EXPECT_GT(stats.opaqueTriangles, 0);
-    if (c.w == 768 && c.h == 1024) EXPECT_GT(stats.nearestTriangles, 0);
+    if (c.w == 768 && c.h == 1024) {
+        EXPECT_GT(stats.nearestTriangles, 0);
+    }
     ASSERT_EQ(fast.size(), pixels().size());
     size_t differing = 0;
     for (size_t i = 0; i < fast.size(); ++i) differing += fast[i] != pixels()[i];

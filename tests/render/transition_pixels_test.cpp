@@ -15,7 +15,6 @@ using namespace stage;
 
 const Rgba kOld{255, 0, 0, 255};
 const Rgba kNew{0, 0, 255, 255};
-const Rgba kBlack{0, 0, 0, 255};
 const Rgba kHalf{128, 0, 128, 255};
 
 struct Probe {
