@@ -28,6 +28,7 @@ public:
     // 0 none, 1 bath, 2 care, 3 dress-up, 4 play area.
     int chosenActivity() const { return chosenActivity_; }
     MoxParticle* lastBurst() const { return burst_; }
+    MoxButtonImage* backItem() const { return backItem_; }
 
 private:
     void choose(int activity, float x, float y);

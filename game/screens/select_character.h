@@ -22,6 +22,7 @@ public:
     // The back key: the title screen at once.
     void keyBackClicked() override;
 
+    MoxButtonImage* backItem() const { return backItem_; }
     MoxButtonImage* rhinoItem() const { return rhinoItem_; }
     MoxButtonImage* elephantItem() const { return elephantItem_; }
     MoxImage* rhinoEyes() const { return rhinoEyes_; }

@@ -8,7 +8,9 @@
 // never from fixed coordinates), taps anywhere, sets of several fingers,
 // holds, touches during transitions, waits, the back key (not on the title,
 // where it ends the game), background and foreground, and new graphics
-// surfaces. Each event is written down as a script line before it runs. A
+// surfaces. On the title and the selection screens it mostly taps its way
+// in; in an activity it plays and only seldom takes a way out, so most of
+// the events land in the activity scenes. Each event is written down as a script line before it runs. A
 // child that crashes, trips a sanitizer, leaks or stops making progress is
 // a failure: the script is shrunk by deleting lines, replaying each
 // candidate with the splishmoor program, and the seed and the smallest
@@ -23,8 +25,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +43,7 @@
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/scene.h"
 #include "game/app/game_entry.h"
 #include "hosts/desktop/script.h"
 #include "hosts/desktop/session.h"
@@ -113,6 +118,41 @@ struct Point {
     double x, y;
 };
 
+// The gestures of the mix, and their weights per thousand: one table for
+// the screens before the activities (the title, the two selections), where
+// a child mostly taps its way in, and one for the activity scenes, where it
+// plays and only now and then takes a way out (a chrome button that leaves,
+// the back key), so most events land inside the activities. The buttons
+// that leave (in an activity next, previous, home and menu; on a selection
+// screen its back button) are tapped by their own share only: other
+// gestures aimed anywhere stay off them.
+enum class Gesture { Button, Leave, Drag, TapAnywhere, Fingers, Hold, Wait, Back, Pause, Surface };
+
+struct Weight {
+    Gesture gesture;
+    int screen, activity;
+};
+
+constexpr Weight kMix[] = {
+    {Gesture::Button, 680, 380},      // a tap on a live button that does not leave
+    {Gesture::Leave, 30, 4},          // a tap on one that leaves
+    {Gesture::Drag, 90, 244},         // from a grabbable node to another or anywhere
+    {Gesture::TapAnywhere, 50, 80},   // up to 60 points beyond the canvas
+    {Gesture::Fingers, 30, 80},       // two to four fingers
+    {Gesture::Hold, 20, 30},
+    {Gesture::Wait, 40, 140},
+    {Gesture::Back, 10, 2},           // not on the title, where it ends the game
+    {Gesture::Pause, 40, 30},         // background, sometimes a wait, foreground
+    {Gesture::Surface, 10, 10},       // a new graphics surface (lost context)
+};
+
+constexpr bool sumsToAThousand(bool activity) {
+    int sum = 0;
+    for (const Weight& w : kMix) sum += activity ? w.activity : w.screen;
+    return sum == 1000;
+}
+static_assert(sumsToAThousand(false) && sumsToAThousand(true));
+
 class Monkey {
 public:
     explicit Monkey(unsigned long long seed) : rng_(seed) {}
@@ -123,48 +163,73 @@ public:
         // The back key on the title ends the game, and with it the run.
         bool onTitle = monkey::runningSceneName() == "MainScreen" || monkey::inputSceneName() == "MainScreen";
         std::vector<Command> out;
-        int roll = int(pick(100));
-        if (roll < 40 && !t.buttons.empty()) {
-            out.push_back(touch(Command::Tap, 1, within(t.buttons[pick(t.buttons.size())])));
-        } else if (roll < 63 && !t.grabbable.empty()) {
-            Point from = within(t.grabbable[pick(t.grabbable.size())]);
-            Point to = pick(2) ? within(t.grabbable[pick(t.grabbable.size())]) : anywhere();
-            Command d = touch(Command::Drag, 1, from);
-            d.args = {from.x, from.y, to.x, to.y, 0.05 + 0.05 * double(pick(16))};
-            out.push_back(d);
-        } else if (roll < 71) {
-            out.push_back(touch(Command::Tap, 1, anywhere(true)));
-        } else if (roll < 79) {
-            fingers(t, out);
-        } else if (roll < 82) {
-            Point p = t.grabbable.empty() ? anywhere() : within(t.grabbable[pick(t.grabbable.size())]);
-            out.push_back(touch(Command::Down, 1, p));
-            out.push_back(wait(0.2 + 0.1 * double(pick(10))));
-            out.push_back(touch(Command::Up, 1, p));
-        } else if (roll < 93) {
-            out.push_back(wait(0.05 * double(1 + pick(40))));
-        } else if (roll < 96 && !onTitle) {
-            out.push_back(plain(Command::Back));
-        } else if (roll < 99) {
-            out.push_back(plain(Command::Background));
-            if (pick(2)) out.push_back(wait(0.05 * double(1 + pick(10))));
-            out.push_back(plain(Command::Foreground));
-        } else {
-            out.push_back(plain(Command::Surface));
+        Gesture g = roll(t.activity);
+        if (g == Gesture::Button && t.buttons.empty()) g = Gesture::TapAnywhere;
+        if (g == Gesture::Leave && t.leaving.empty()) g = Gesture::Wait;
+        if (g == Gesture::Drag && t.grabbable.empty()) g = Gesture::TapAnywhere;
+        if (g == Gesture::Back && onTitle) g = Gesture::Wait;
+        switch (g) {
+            case Gesture::Button:
+                out.push_back(touch(Command::Tap, 1, within(t.buttons[pick(t.buttons.size())])));
+                break;
+            case Gesture::Leave:
+                out.push_back(touch(Command::Tap, 1, within(t.leaving[pick(t.leaving.size())])));
+                break;
+            case Gesture::Drag: {
+                Point from = within(t.grabbable[pick(t.grabbable.size())]);
+                Point to = pick(2) ? within(t.grabbable[pick(t.grabbable.size())]) : anywhere(t);
+                Command d = touch(Command::Drag, 1, from);
+                d.args = {from.x, from.y, to.x, to.y, 0.05 + 0.05 * double(pick(16))};
+                out.push_back(d);
+                break;
+            }
+            case Gesture::TapAnywhere: out.push_back(touch(Command::Tap, 1, anywhere(t, true))); break;
+            case Gesture::Fingers: fingers(t, out); break;
+            case Gesture::Hold: {
+                Point p = t.grabbable.empty() ? anywhere(t) : within(t.grabbable[pick(t.grabbable.size())]);
+                out.push_back(touch(Command::Down, 1, p));
+                out.push_back(wait(0.2 + 0.1 * double(pick(10))));
+                out.push_back(touch(Command::Up, 1, p));
+                break;
+            }
+            case Gesture::Wait: out.push_back(wait(0.05 * double(1 + pick(40)))); break;
+            case Gesture::Back: out.push_back(plain(Command::Back)); break;
+            case Gesture::Pause:
+                out.push_back(plain(Command::Background));
+                if (pick(2)) out.push_back(wait(0.05 * double(1 + pick(10))));
+                out.push_back(plain(Command::Foreground));
+                break;
+            case Gesture::Surface: out.push_back(plain(Command::Surface)); break;
         }
         return out;
     }
 
 private:
+    Gesture roll(bool activity) {
+        int r = int(pick(1000));
+        for (const Weight& w : kMix) {
+            r -= activity ? w.activity : w.screen;
+            if (r < 0) return w.gesture;
+        }
+        return Gesture::Wait;
+    }
     size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
     double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
     static double tidy(double v) { return std::round(v * 100) / 100; }
     Point within(const monkey::Target& t) {
         return {tidy(uniform(t.box.minX(), t.box.maxX())), tidy(uniform(t.box.minY(), t.box.maxY()))};
     }
-    Point anywhere(bool beyond = false) {
+    // A point of the canvas (or up to 60 points beyond it) off the buttons
+    // that leave, if a few tries find one.
+    Point anywhere(const monkey::Targets& t, bool beyond = false) {
         double m = beyond ? 60 : 0;
-        return {tidy(uniform(-m, 768 + m)), tidy(uniform(-m, 1024 + m))};
+        Point p{};
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            p = {tidy(uniform(-m, 768 + m)), tidy(uniform(-m, 1024 + m))};
+            auto hit = [&](const monkey::Target& l) { return l.box.containsPoint({float(p.x), float(p.y)}); };
+            if (std::none_of(t.leaving.begin(), t.leaving.end(), hit)) break;
+        }
+        return p;
     }
     static Command plain(Command::Kind k) { return Command{k, 0, {}, {}}; }
     static Command wait(double s) { return Command{Command::Wait, 0, {tidy(s)}, {}}; }
@@ -180,12 +245,12 @@ private:
         std::vector<Point> at;
         for (int f = 1; f <= n; ++f) {
             const auto& pool = pick(2) && !t.buttons.empty() ? t.buttons : t.grabbable;
-            at.push_back(pool.empty() ? anywhere() : within(pool[pick(pool.size())]));
+            at.push_back(pool.empty() ? anywhere(t) : within(pool[pick(pool.size())]));
             out.push_back(touch(Command::Down, f, at.back()));
         }
         for (int m = 0; m < 3; ++m) {
             int f = 1 + int(pick(size_t(n)));
-            at[f - 1] = anywhere();
+            at[f - 1] = anywhere(t);
             out.push_back(touch(Command::Move, f, at[f - 1]));
         }
         std::vector<int> order(n);
@@ -214,6 +279,7 @@ int runChild(const Args& a) {
     }
     Monkey monkey(a.seed);
     std::map<std::string, long> perScene;
+    long duringTransitions = 0;
     auto started = std::chrono::steady_clock::now();
     auto lastLine = started;
     long done = 0;
@@ -221,12 +287,15 @@ int runChild(const Args& a) {
         for (const Command& c : monkey.next()) {
             std::fprintf(script, "%s\n", splishmoor::formatCommand(c).c_str());
             std::fflush(script);
+            // Counted for the scene that takes the event, as it is delivered.
+            ++perScene[monkey::inputSceneName()];
+            if (dynamic_cast<stage::TransitionScene*>(stage::Director::instance().getRunningScene()))
+                ++duringTransitions;
             if (!session.execute(c, error)) {
                 std::fprintf(stderr, "monkey: %s failed: %s\n", splishmoor::formatCommand(c).c_str(), error.c_str());
                 return 3;
             }
             ++done;
-            ++perScene[monkey::inputSceneName()];
             if (stage::Director::instance().hasEnded()) break;
         }
         auto now = std::chrono::steady_clock::now();
@@ -245,7 +314,11 @@ int runChild(const Args& a) {
     }
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("monkey: %ld events in %.1f s, %.0f events/s, seed %llu\n", done, s, double(done) / s, a.seed);
-    for (const auto& [scene, n] : perScene) std::printf("monkey:   %-18s %ld events\n", scene.c_str(), n);
+    for (const auto& [scene, n] : perScene)
+        std::printf("monkey:   %-18s %8ld events %5.1f %%\n", scene.empty() ? "(before the first)" : scene.c_str(), n,
+                    100.0 * double(n) / double(done));
+    std::printf("monkey:   %-18s %8ld events %5.1f %%\n", "(in a transition)", duringTransitions,
+                100.0 * double(duringTransitions) / double(done));
     std::fflush(stdout);
     return 0;
 }
@@ -417,11 +490,13 @@ int runSoak(const Args& a) {
     auto wait = [&](double s) { exec(Command{Command::Wait, 0, {s}, {}}); };
     // Taps the live button whose image starts with `file`; false if none.
     auto press = [&](const char* file) {
-        for (const auto& b : monkey::liveTargets().buttons)
-            if (b.file.rfind(file, 0) == 0) {
-                exec(Command{Command::Tap, 0, {b.centre.x, b.centre.y}, {}});
-                return true;
-            }
+        monkey::Targets t = monkey::liveTargets();
+        for (const auto* group : {&t.buttons, &t.leaving})
+            for (const auto& b : *group)
+                if (b.file.rfind(file, 0) == 0) {
+                    exec(Command{Command::Tap, 0, {b.centre.x, b.centre.y}, {}});
+                    return true;
+                }
         return false;
     };
     long changes = 0;
@@ -506,6 +581,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "splishmoor-monkey: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
+    // Mesa's software rasteriser draws a frame this small faster on the
+    // calling thread than by handing it to a thread a core (and parallel
+    // runs then keep to one core each), unless the caller says otherwise.
+    setenv("LP_NUM_THREADS", "0", 0);
     if (a.soak) return runSoak(a);
     if (a.child) return runChild(a);
     return runParent(a, argv[0]);

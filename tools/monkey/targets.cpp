@@ -5,6 +5,9 @@
 #include "engine/director/director.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
+#include "game/screens/activity_chrome.h"
+#include "game/screens/select_activity.h"
+#include "game/screens/select_character.h"
 
 namespace monkey {
 
@@ -32,25 +35,54 @@ bool worldBox(stage::Node* node, stage::Rect& out) {
     return true;
 }
 
-void walk(stage::Node* node, bool menuEnabled, Targets& out) {
+// The buttons that end what the child is at: leaving an activity, or going
+// back from a selection screen.
+struct Ways {
+    const stage::Node* out[4] = {};
+    bool activity = false;
+
+    explicit Ways(stage::Scene* scene) {
+        for (stage::Node* layer : scene->getChildren()) {
+            if (auto* c = dynamic_cast<ActivityChrome*>(layer)) {
+                activity = true;
+                const stage::Node* chrome[] = {c->nextItem, c->prevItem, c->homeItem, c->menuItem};
+                std::copy(std::begin(chrome), std::end(chrome), out);
+            } else if (auto* s = dynamic_cast<SelectCharacter*>(layer)) {
+                out[0] = s->backItem();
+            } else if (auto* s = dynamic_cast<SelectActivity*>(layer)) {
+                out[0] = s->backItem();
+            }
+        }
+    }
+    bool leaves(const stage::Node* item) const { return item && std::find(out, out + 4, item) != out + 4; }
+};
+
+void walk(stage::Node* node, bool menuEnabled, const Ways& ways, Targets& out) {
     if (!node->isVisible() || node->getOpacity() == 0) return;
     if (auto* menu = dynamic_cast<stage::Menu*>(node)) menuEnabled = menu->isEnabled();
     stage::Rect box;
     if (auto* item = dynamic_cast<stage::MenuItem*>(node)) {
+        bool leaves = ways.leaves(item);
         if (menuEnabled && item->isEnabled() && worldBox(item, box))
-            out.buttons.push_back({{box.midX(), box.midY()}, box, item->describeFile()});
+            (leaves ? out.leaving : out.buttons).push_back({{box.midX(), box.midY()}, box, item->describeFile()});
+        // Its images are not for holding: a hold there is a tap.
+        if (leaves) return;
     } else if (dynamic_cast<stage::Sprite*>(node) && worldBox(node, box) &&
                box.size.width * box.size.height < 0.4f * kCanvasW * kCanvasH) {
         out.grabbable.push_back({{box.midX(), box.midY()}, box, node->describeFile()});
     }
-    for (stage::Node* child : node->getChildren()) walk(child, menuEnabled, out);
+    for (stage::Node* child : node->getChildren()) walk(child, menuEnabled, ways, out);
 }
 
 }  // namespace
 
 Targets liveTargets() {
     Targets t;
-    if (stage::Scene* scene = stage::Director::instance().inputScene()) walk(scene, true, t);
+    if (stage::Scene* scene = stage::Director::instance().inputScene()) {
+        Ways ways(scene);
+        t.activity = ways.activity;
+        walk(scene, true, ways, t);
+    }
     return t;
 }
 

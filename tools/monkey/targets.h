@@ -1,8 +1,10 @@
 #pragma once
 // What a finger can reach in the running scene, read from its node tree:
 // the live buttons (enabled items of enabled menus, shown) and the nodes a
-// child would grab (shown sprites smaller than the canvas, on it). Points
-// are design points of the canvas.
+// child would grab (shown sprites smaller than the canvas, on it). The
+// buttons that end what the child is at are kept apart: in an activity
+// scene the chrome's next, previous, home and menu, on the selection
+// screens their back buttons. Points are design points of the canvas.
 
 #include <string>
 #include <vector>
@@ -18,7 +20,9 @@ struct Target {
 };
 
 struct Targets {
-    std::vector<Target> buttons;
+    bool activity = false;          // an activity scene (it has the chrome)
+    std::vector<Target> buttons;    // but for those that leave
+    std::vector<Target> leaving;    // next, previous, home, menu; back
     std::vector<Target> grabbable;
 };
 
