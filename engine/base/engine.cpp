@@ -11,6 +11,8 @@
 #include "engine/base/trace.h"
 #include "engine/director/director.h"
 #include "engine/http/http_client.h"
+#include "engine/render/image_preloader.h"
+#include "engine/render/scene_pictures.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/sprite.h"
 
@@ -41,6 +43,8 @@ void Engine::shutdown() {
     HttpClient::destroy();
     AudioEngine::destroy();
     SpriteFrameCache::destroy();
+    ImagePreloader::destroy();
+    ScenePictures::destroy();
     TextureCache::destroy();
     resetMissingAssets();
     AutoreleasePool::drain();

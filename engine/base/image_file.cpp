@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "engine/base/file_utils.h"
+
 namespace stage {
 
 namespace {
@@ -181,6 +183,15 @@ SDL_Surface* decodeImage(const std::string& bytes, int maxSide, std::string& why
     SDL_FreeSurface(loaded);
     if (!rgba) why = "cannot be converted";
     return rgba;
+}
+
+SDL_Surface* decodeImageFile(const std::string& fullPath, int maxSide, std::string& why) {
+    std::optional<std::string> bytes = FileUtils::readAll(fullPath);
+    if (!bytes) {
+        why = "cannot be read";
+        return nullptr;
+    }
+    return decodeImage(*bytes, maxSide, why);
 }
 
 }  // namespace stage

@@ -31,4 +31,9 @@ std::string imageDamage(const std::string& bytes);
 // pixels, or undecodable.
 SDL_Surface* decodeImage(const std::string& bytes, int maxSide, std::string& why);
 
+// The same for a file by its full path; "cannot be read" when it cannot.
+// Safe on any thread once the image libraries are initialised (see
+// Engine::initLibraries), for PNG and JPEG files.
+SDL_Surface* decodeImageFile(const std::string& fullPath, int maxSide, std::string& why);
+
 }  // namespace stage

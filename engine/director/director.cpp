@@ -7,6 +7,7 @@
 #include "engine/base/trace.h"
 #include "engine/http/http_client.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_pictures.h"
 #include "engine/render/texture_cache.h"
 
 namespace stage {
@@ -312,6 +313,9 @@ void Director::mainLoop(double dt) {
         // other node holds go too, and their GPU copies with them.
         sceneLeft_ = false;
         TextureCache::instance().removeUnusedTextures();
+        // What the new scene may lead to, freed with the old one, is read
+        // ahead again.
+        if (ScenePictures::exists()) ScenePictures::instance().sceneStarted();
     }
     timing_.total = seconds() - start;
 }

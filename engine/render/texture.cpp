@@ -10,7 +10,9 @@
 #include "engine/director/director.h"
 #include "engine/base/log.h"
 #include "engine/base/trace.h"
+#include "engine/render/image_preloader.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_pictures.h"
 #include "engine/render/texture_cache.h"
 
 namespace stage {
@@ -94,6 +96,7 @@ void TextureCache::destroy() {
 TextureCache::~TextureCache() { removeAllTextures(); }
 
 Texture2D* TextureCache::addImage(const std::string& file) {
+    if (ScenePictures::exists()) ScenePictures::instance().asked(file);
     auto it = textures_.find(file);
     if (it != textures_.end()) return it->second;
     std::string path = FileUtils::fullPath(file);
@@ -101,13 +104,19 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         reportMissingAsset(file);
         return nullptr;
     }
-    std::optional<std::string> bytes = FileUtils::readAll(path);
-    if (!bytes) {
-        reportMissingAsset(file, "cannot be read");
-        return nullptr;
-    }
+    // Pixels decoded ahead by the preloader are the same as decoding them
+    // here: the same steps, the same size limit, the same reasons.
+    const int maxSide = largestTextureSide();
     std::string why;
-    SDL_Surface* rgba = decodeImage(*bytes, largestTextureSide(), why);
+    SDL_Surface* rgba = nullptr;
+    std::optional<ImagePreloader::Image> preloaded;
+    if (ImagePreloader::exists()) preloaded = ImagePreloader::instance().take(path, maxSide);
+    if (preloaded) {
+        rgba = preloaded->rgba;
+        why = preloaded->why;
+    } else {
+        rgba = decodeImageFile(path, maxSide, why);
+    }
     if (!rgba) {
         reportMissingAsset(file, why.c_str());
         return nullptr;
