@@ -24,26 +24,43 @@ using splishmoor::designPoint;
 
 namespace splishmoor {
 
+namespace {
+
+// By character (1, 2) and phase (1 to 4).
+const SceneClass kActivities[2][4] = {
+    {{"BathView", &BathView::scene},
+     {"CareView", &CareView::scene},
+     {"HelloWorld", &HelloWorld::scene},
+     {"RhinoPlayWithToy", &RhinoPlayWithToy::scene}},
+    {{"ElpBathView", &ElpBathView::scene},
+     {"ElpCareView", &ElpCareView::scene},
+     {"ElpDressUp", &ElpDressUp::scene},
+     {"ElpPlayWithToy", &ElpPlayWithToy::scene}},
+};
+
+const SceneClass* activityClass(int character, int phase) {
+    if (character < 1 || character > 2 || phase < kBathPhase || phase > kPlayPhase) return nullptr;
+    return &kActivities[character - 1][phase - 1];
+}
+
+}  // namespace
+
 stage::Scene* activityScene(int character, int phase) {
-    if (character == 1) {
-        switch (phase) {
-            case kBathPhase: return BathView::scene();
-            case kCarePhase: return CareView::scene();
-            case kDressUpPhase: return HelloWorld::scene();
-            case kPlayPhase: return RhinoPlayWithToy::scene();
-            default: return nullptr;
-        }
-    }
-    if (character == 2) {
-        switch (phase) {
-            case kBathPhase: return ElpBathView::scene();
-            case kCarePhase: return ElpCareView::scene();
-            case kDressUpPhase: return ElpDressUp::scene();
-            case kPlayPhase: return ElpPlayWithToy::scene();
-            default: return nullptr;
-        }
-    }
-    return nullptr;
+    const SceneClass* c = activityClass(character, phase);
+    return c ? c->make() : nullptr;
+}
+
+const char* activitySceneName(int character, int phase) {
+    const SceneClass* c = activityClass(character, phase);
+    return c ? c->name : nullptr;
+}
+
+std::vector<SceneClass> sceneClasses() {
+    std::vector<SceneClass> all = {{"MainScreen", &MainScreen::scene},
+                                   {"SelectCharacter", &SelectCharacter::scene},
+                                   {"SelectActivity", &SelectActivity::scene}};
+    for (const auto& character : kActivities) all.insert(all.end(), std::begin(character), std::end(character));
+    return all;
 }
 
 void resetWornFlags(int character) { takeOffOutfit(character); }
@@ -87,6 +104,17 @@ void ActivityChrome::buildChromeWith(const Callbacks& cb) {
     const char* sound = splishmoor::soundIsOn() ? "sound-on.png" : "sound-off.png";
     soundItem = chromeButton(this, sound, cb.sound, kDrawerX, kDrawerY, &soundMenu);
     settingsItem = chromeButton(this, "setting.png", cb.settings, kDrawerX, kDrawerY, &settingsMenu);
+}
+
+std::vector<std::string> ActivityChrome::nextScenes() const {
+    using namespace splishmoor;
+    std::vector<std::string> next;
+    if (const char* name = activitySceneName(character_, phase_ + 1)) next.push_back(name);
+    const char* previous = phase_ == kBathPhase ? "SelectActivity" : activitySceneName(character_, phase_ - 1);
+    if (previous) next.push_back(previous);
+    next.push_back("MainScreen");
+    next.push_back("SelectCharacter");
+    return next;
 }
 
 void ActivityChrome::onExitTransitionDidStart() {

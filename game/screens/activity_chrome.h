@@ -10,6 +10,9 @@
 // Rhino's and the Elephant's scenes share them). An activity scene derives
 // from its phase base and calls buildChrome() last in init().
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/layer.h"
 #include "game/activities/common/scene_sounds.h"
 #include "engine/scene/scene.h"
@@ -24,6 +27,17 @@ enum ActivityPhase { kBathPhase = 1, kCarePhase = 2, kDressUpPhase = 3, kPlayPha
 // A new scene of the activity scene class for the character (1 Rhino,
 // 2 Elephant) and the phase (1 to 4); null for anything else.
 stage::Scene* activityScene(int character, int phase);
+// The name of that class (its layer's kind), null for anything else.
+const char* activitySceneName(int character, int phase);
+
+// A scene class of the game: its name and the factory of a new scene.
+struct SceneClass {
+    const char* name;
+    stage::Scene* (*make)();
+};
+// Every one: the title, the two selections, then the Rhino's and the
+// Elephant's activities in their order.
+std::vector<SceneClass> sceneClasses();
 
 // Clears the worn flags of the character's wardrobe (the choices stay).
 void resetWornFlags(int character);
@@ -37,6 +51,9 @@ public:
 
     int character() const { return character_; }
     int phase() const { return phase_; }
+    // Where the chrome's buttons lead, the likeliest first: next (or, in
+    // the play scenes, previous), then the others.
+    std::vector<std::string> nextScenes() const;
 
     // Closes the drawer as the settings button does, but without the click,
     // when it is open and at rest; in any other state nothing happens.

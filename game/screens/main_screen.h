@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
@@ -28,6 +29,8 @@ public:
     ~MainScreen() override;
     bool init() override;
     const char* kind() const override { return "MainScreen"; }
+    // Where the title leads: character selection.
+    std::vector<std::string> nextScenes() const { return {"SelectCharacter"}; }
 
     void onPlayButtonClick(stage::Ref* sender);
     void play_link(float dt);

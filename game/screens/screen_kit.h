@@ -2,6 +2,7 @@
 // Small pieces every screen uses: the scene and layer factories of the
 // scene lifecycle, scaling to the design scale, and the select click.
 
+#include "engine/render/scene_pictures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -17,11 +18,18 @@ L* createLayer() {
     return layer.handToPool();
 }
 
-// A new scene holding a new layer of class L.
+// A new scene holding a new layer of class L. The pictures its build asks
+// for are noted as the scene's, and the scenes it can lead to are named, so
+// their pictures can be read ahead while it runs.
 template <class L>
 stage::Scene* sceneWithLayer() {
+    stage::ScenePictures& pictures = stage::ScenePictures::instance();
+    pictures.beginBuild();
     stage::Scene* scene = stage::Scene::create();
-    if (L* layer = L::create()) scene->addChild(layer);
+    L* layer = L::create();
+    if (layer) scene->addChild(layer);
+    pictures.endBuild(layer ? layer->kind() : "");
+    if (layer) pictures.expect(layer->nextScenes());
     return scene;
 }
 

@@ -91,6 +91,15 @@ void SelectActivity::selectCharacterNavigation(float) {
     stopAllActions();
 }
 
+std::vector<std::string> SelectActivity::nextScenes() const {
+    std::vector<std::string> next;
+    for (int phase = splishmoor::kBathPhase; phase <= splishmoor::kPlayPhase; ++phase)
+        if (const char* name = splishmoor::activitySceneName(selected_character, phase)) next.push_back(name);
+    next.push_back("SelectCharacter");
+    next.push_back("MainScreen");
+    return next;
+}
+
 void SelectActivity::onActivityBackButtonClick(stage::Ref*) {
     splishmoor::clickIfSoundOn();
     stopAllActions();

@@ -3,6 +3,9 @@
 // its button and, a tenth of a second later, opens that activity for the
 // character chosen before.
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "game/toolkit/mox_button.h"
@@ -15,6 +18,8 @@ public:
     static SelectActivity* create();
     bool init() override;
     const char* kind() const override { return "SelectActivity"; }
+    // Where it leads: the chosen character's four activities, or back.
+    std::vector<std::string> nextScenes() const;
 
     void onBathButtonClick(stage::Ref* sender);
     void onCareButtonClick(stage::Ref* sender);

@@ -3,6 +3,9 @@
 // the Rhino above and the Elephant below, and a back button. The choice is
 // kept in selected_character and activity selection follows.
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "game/toolkit/mox_button.h"
@@ -15,6 +18,8 @@ public:
     static SelectCharacter* create();
     bool init() override;
     const char* kind() const override { return "SelectCharacter"; }
+    // Where it leads: activity selection, or back to the title.
+    std::vector<std::string> nextScenes() const { return {"SelectActivity", "MainScreen"}; }
 
     void onCharRhinoClick(stage::Ref* sender);
     void onCharElephantClick(stage::Ref* sender);

@@ -18,6 +18,7 @@
 #include "engine/host/application.h"
 #include "engine/host/host.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_pictures.h"
 #include "game/app/game_application.h"
 #include "hosts/android/gles_renderer.h"
 #include "hosts/android/java_audio.h"
@@ -95,6 +96,7 @@ JNIEXPORT void JNICALL Java_org_splishmoor_host_GameRenderer_nativeInit(JNIEnv*,
         stage::Host::install(std::make_unique<JavaHost>());
         stage::HttpClient::install(stage::makeCurlHttpBackend());
         stage::AudioEngine::install(makeJavaAudioBackend());
+        stage::ScenePictures::instance().setPreloading(true);
         director.setRenderer(makeRenderer(w, h));
     } else {
         // A new surface, and with it a new GL context: the old context's

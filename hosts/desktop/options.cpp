@@ -46,6 +46,7 @@ const char* usageText() {
            "  --frame-times FILE write each frame's times; a summary per scene at exit\n"
            "  --renderer recording  headless: draw nothing (the engine's own cost of a frame)\n"
            "  --render-shortcuts off  blend and filter every batch as asked (same pictures, more work)\n"
+           "  --preload off      decode each picture when it is asked for, not ahead (the same session, slower scene changes)\n"
            "  --headless         run without a window; needs --script\n"
            "  --script FILE      the session script to run headless\n"
            "  --verbose          the game's log lines on standard error too\n"
@@ -120,6 +121,9 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         } else if (a == "--render-shortcuts") {
             if (!value(v) || (v != "on" && v != "off")) return fail("--render-shortcuts takes on or off");
             o.renderShortcuts = v == "on";
+        } else if (a == "--preload") {
+            if (!value(v) || (v != "on" && v != "off")) return fail("--preload takes on or off");
+            o.preload = v == "on";
         } else if (a == "--renderer") {
             if (!value(v)) return fail("--renderer needs gl or recording");
             if (v != "gl" && v != "recording") return fail("--renderer: '" + v + "' is neither gl nor recording");

@@ -28,6 +28,7 @@ struct Options {
     std::string frameTimes;        // --frame-times FILE
     bool recordingRenderer = false;  // --renderer recording: headless, nothing drawn
     bool renderShortcuts = true;     // --render-shortcuts off: every batch blended and filtered
+    bool preload = true;             // --preload off: every picture decoded when it is asked for
     std::string assets;            // --assets DIR ("" = the pack beside the program)
     std::string promoUrl;          // --promo-url URL
 };

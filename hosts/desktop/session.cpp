@@ -21,6 +21,7 @@
 #include "engine/audio/mixer_backend.h"
 #include "engine/http/curl_backend.h"
 #include "engine/http/http_client.h"
+#include "engine/render/scene_pictures.h"
 #include "engine/render/sdl_renderer.h"
 #include "hosts/desktop/asset_pack.h"
 #include "hosts/desktop/host_audio.h"
@@ -147,6 +148,7 @@ bool Session::start(GameEntry entry, std::string& error) {
         return false;
     }
     stage::FileUtils::setSearchPaths({pack.found});
+    stage::ScenePictures::instance().setPreloading(options_.preload);
 
     int w = options_.width, h = options_.height;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
