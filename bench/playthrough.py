@@ -11,14 +11,20 @@ program to its first presented frame) and the peak resident memory.
 
 Runs alternate between the process pinned to two cores (taskset -c 0,1) and
 unpinned, so both see the same state of a shared machine; figures are
-medians over the runs, with the range where it matters.
+medians over the runs, with the range where it matters. Each --variant
+(a label and the program options it adds) is run in turn within the same
+rounds, so a change is measured before and after under the same load; the
+frames over the budget are listed with their update, draw and present times.
 
     bench/playthrough.py [--program PATH] [--runs N] [--renderer gl|recording]
+                         [--variant 'LABEL=OPTIONS' ...]
+    bench/playthrough.py --variant 'preload on=' --variant 'preload off=--preload off'
 """
 
 import argparse
 import math
 import os
+import shlex
 import shutil
 import statistics
 import subprocess
@@ -52,9 +58,9 @@ def quantile(values, q):
     return v[max(1, math.ceil(q * len(v))) - 1]
 
 
-def run_once(program, script, pinned, renderer, workdir):
+def run_once(program, script, pinned, renderer, workdir, extra):
     frames_file = os.path.join(workdir, "frames.tsv")
-    cmd = [program, "--headless", "--script", script, "--frame-times", frames_file]
+    cmd = [program, "--headless", "--script", script, "--frame-times", frames_file] + extra
     if renderer == "recording":
         cmd += ["--renderer", "recording"]
     if pinned:
@@ -66,7 +72,7 @@ def run_once(program, script, pinned, renderer, workdir):
     proc.stderr.close()
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"playthrough: the program failed:\n{err}")
-    scenes, order, first_ns = {}, [], None
+    scenes, order, first_ns, slow = {}, [], None, []
     with open(frames_file) as f:
         next(f)  # the header line
         for line in f:
@@ -82,9 +88,12 @@ def run_once(program, script, pinned, renderer, workdir):
                 order.append(scene)
             scenes[scene]["update"].append(float(cols[3]))
             scenes[scene]["frame"].append(float(cols[6]))
+            if float(cols[6]) > BUDGET_MS:
+                slow.append((scene, float(cols[1]), float(cols[3]), float(cols[4]), float(cols[5]), float(cols[6])))
     cold_ms = (first_ns - start_ns) / 1e6 if first_ns else float("nan")
     # ru_maxrss: kilobytes on Linux.
-    return {"scenes": scenes, "order": order, "cold_ms": cold_ms, "rss_mib": usage.ru_maxrss / 1024.0}
+    return {"scenes": scenes, "order": order, "cold_ms": cold_ms, "rss_mib": usage.ru_maxrss / 1024.0,
+            "slow": slow}
 
 
 def spread(values, fmt="{:.1f}"):
@@ -115,6 +124,10 @@ def report(label, runs):
         print(f"| {scene} | {col[0][0]} | {spread(col[1], '{:.3f}')} | {spread(col[2], '{:.2f}')} | "
               f"{spread(col[3], '{:.1f}')} | {spread(col[4], '{:.0f}')} | {spread(col[5], '{:.3f}')} | "
               f"{spread(col[6], '{:.3f}')} |")
+    print("\nframes over 16.7 ms, run by run (scene, session time s: update + draw + present = frame ms):\n")
+    for i, r in enumerate(runs):
+        listed = "; ".join(f"{sc} {t:.2f}: {u:.1f} + {d:.1f} + {pr:.1f} = {f:.1f}" for sc, t, u, d, pr, f in r["slow"])
+        print(f"- run {i + 1}: {listed or 'none'}")
 
 
 def main():
@@ -123,7 +136,15 @@ def main():
     ap.add_argument("--runs", type=int, default=3, help="runs of each placement (default 3)")
     ap.add_argument("--renderer", choices=["gl", "recording"], default="gl")
     ap.add_argument("--scripts", default=os.path.join(HERE, "playthrough"), help="folder of the scene scripts")
+    ap.add_argument("--variant", action="append", metavar="LABEL=OPTIONS",
+                    help="a labelled set of program options, run in turn with the others (repeatable)")
     args = ap.parse_args()
+    variants = []
+    for v in args.variant or ["="]:
+        label, eq, opts = v.partition("=")
+        if not eq:
+            sys.exit(f"playthrough: --variant takes LABEL=OPTIONS, not {v!r}")
+        variants.append((label.strip(), shlex.split(opts)))
     if not os.access(args.program, os.X_OK):
         sys.exit(f"playthrough: no program at {args.program}; build the release preset first")
     pin = shutil.which("taskset") is not None
@@ -134,14 +155,17 @@ def main():
         with open(script, "w") as f:
             f.write(session_script(args.scripts))
         placements = [True, False] if pin else [False]
-        results = {p: [] for p in placements}
+        results = {(p, v): [] for p in placements for v in range(len(variants))}
         for i in range(args.runs):
             for p in placements:
-                print(f"playthrough: run {i + 1}/{args.runs}, {'2 cores' if p else 'unpinned'}", file=sys.stderr)
-                results[p].append(run_once(args.program, script, p, args.renderer, work))
+                for v, (label, extra) in enumerate(variants):
+                    print(f"playthrough: run {i + 1}/{args.runs}, {'2 cores' if p else 'unpinned'}"
+                          f"{', ' + label if label else ''}", file=sys.stderr)
+                    results[(p, v)].append(run_once(args.program, script, p, args.renderer, work, extra))
     what = "the OpenGL path (llvmpipe)" if args.renderer == "gl" else "the recording renderer (no pixels)"
     for p in placements:
-        report(f"{what}, {'taskset -c 0,1' if p else 'unpinned'}", results[p])
+        for v, (label, _) in enumerate(variants):
+            report(f"{what}, {'taskset -c 0,1' if p else 'unpinned'}{', ' + label if label else ''}", results[(p, v)])
 
 
 if __name__ == "__main__":
