@@ -2,6 +2,7 @@
 // position types, transforms and broken files.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cmath>
@@ -84,8 +85,13 @@ protected:
         auto r = std::make_unique<VertexRecorder>(Size(768, 1024));
         rec = r.get();
         Director::instance().setRenderer(std::move(r));
-        dir = ::testing::TempDir() + "particles";
-        std::string mk = "mkdir -p '" + dir + "'";
+        // A folder of each test's own: ctest runs the tests of this file at
+        // once, and one test's files must not be another's.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : test)
+            if (c == '/') c = '_';
+        dir = ::testing::TempDir() + "particles-" + std::to_string(::getpid()) + "-" + test;
+        std::string mk = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
         ASSERT_EQ(std::system(mk.c_str()), 0);
         FileUtils::setSearchPaths({dir});
         Random::seed(7);
@@ -94,6 +100,8 @@ protected:
     void TearDown() override {
         FileUtils::setSearchPaths({});
         EngineTest::TearDown();
+        std::string rm = "rm -rf '" + dir + "'";
+        EXPECT_EQ(std::system(rm.c_str()), 0);
     }
 
     void write(const std::string& name, const std::string& bytes) {
