@@ -30,14 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace packtest;
 
-std::set<std::string> listed() {
-    std::set<std::string> names;
-    std::ifstream in(kPack / "manifest.txt");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) names.insert(line);
-    return names;
-}
-
 class BathPack : public PackTest {
 protected:
     // Alpha of the image placed at `p` over the design point (x, y); 0 off the image.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "engine/base/file_utils.h"
@@ -22,6 +23,15 @@ inline const std::filesystem::path kPack = SPLISHMOOR_ASSET_DIR;
 inline std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The names in the pack's manifest.
+inline std::set<std::string> listed() {
+    std::set<std::string> names;
+    std::ifstream in(kPack / "manifest.txt");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) names.insert(line);
+    return names;
 }
 
 // A file name from a pattern with one number in it: ("TOOTH%d.png", 3).

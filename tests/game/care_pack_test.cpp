@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/pack_fixture.h"
 #include "engine/base/file_utils.h"
 #include "engine/fixture.h"
 #include "engine/render/texture_cache.h"
@@ -26,33 +27,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPack = SPLISHMOOR_ASSET_DIR;
-
-std::set<std::string> listed() {
-    std::set<std::string> names;
-    std::ifstream in(kPack / "manifest.txt");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) names.insert(line);
-    return names;
-}
-
-std::string numbered(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
-
+using packtest::kPack;
+using packtest::listed;
+using packtest::numbered;
 using packprobe::alphaAt;
 using packprobe::opaqueAt;
 using packprobe::Placed;
 
-class CarePack : public stagetest::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        stage::FileUtils::setSearchPaths({kPack.string()});
-    }
-};
+using CarePack = packtest::PackTest;
 
 std::vector<std::string> careFiles() {
     std::vector<std::string> names = {

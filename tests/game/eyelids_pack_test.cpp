@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/pack_fixture.h"
 #include "engine/base/file_utils.h"
 #include "engine/fixture.h"
 #include "game/activities/bath/elp_bath_view.h"
@@ -66,12 +67,8 @@ std::vector<EyesCase> cases() {
     return all;
 }
 
-class EyelidsPack : public stagetest::EngineTest {
+class EyelidsPack : public packtest::PackTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        stage::FileUtils::setSearchPaths({SPLISHMOOR_ASSET_DIR});
-    }
     float radius(const std::string& eyeball) {
         stage::Texture2D* t = stage::TextureCache::instance().addImage(eyeball);
         EXPECT_NE(t, nullptr) << eyeball;
