@@ -5,6 +5,8 @@
 // and draws through SDL's renderer. Render targets let transitions and grid
 // effects draw a scene into a texture first.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +32,36 @@ enum BlendFactor : int {
     kBlendDstColor = 0x0306,
     kBlendOneMinusDstColor = 0x0307,
 };
+
+// Where the canvas lies on the output, as a drawing back end keeps it: its
+// rectangle in output pixels (origin top left, y down) and its size in points.
+struct CanvasPlacement {
+    Rect pixels;
+    Size points;
+
+    // Both sizes are positive: there is a canvas to map to.
+    bool valid() const {
+        return pixels.size.width > 0 && pixels.size.height > 0 && points.width > 0 && points.height > 0;
+    }
+    // The canvas rounded to whole output pixels, right and bottom exclusive.
+    struct PixelBox {
+        int x0, y0, x1, y1;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    PixelBox pixelBox() const {
+        return {int(std::lround(pixels.origin.x)), int(std::lround(pixels.origin.y)),
+                int(std::lround(pixels.origin.x + pixels.size.width)),
+                int(std::lround(pixels.origin.y + pixels.size.height))};
+    }
+    // The canvas's size in whole pixels, at least one each way: a target to
+    // draw the whole canvas into.
+    int targetWide() const { return std::max(1, int(std::lround(pixels.size.width))); }
+    int targetHigh() const { return std::max(1, int(std::lround(pixels.size.height))); }
+};
+
+// True the first time an image of this key fails to upload (so a back end
+// says so once, not every frame).
+bool firstUploadFailure(const std::string& key);
 
 struct BlendFunc {
     int src = kBlendSrcAlpha;

@@ -138,12 +138,12 @@ bool texelForPixel(const Vertex* v, int n, float sx, float sy, float ox, float o
     return true;
 }
 
-std::set<std::string>& failedUploads() {
-    static std::set<std::string> keys;
-    return keys;
-}
-
 }  // namespace
+
+bool firstUploadFailure(const std::string& key) {
+    static std::set<std::string> failed;
+    return failed.insert(key).second;
+}
 
 // --- life ------------------------------------------------------------------------
 
@@ -251,7 +251,7 @@ SdlRenderer::GpuTexture* SdlRenderer::upload(Texture2D* image) {
         }
     }
     if (!tex) {
-        if (failedUploads().insert(image->key()).second)
+        if (firstUploadFailure(image->key()))
             log("SdlRenderer: cannot upload texture \"%s\" (%dx%d): %s", image->key().c_str(), image->pixelsWide(),
                 image->pixelsHigh(), SDL_GetError());
         return nullptr;
@@ -359,35 +359,30 @@ SDL_BlendMode SdlRenderer::blendModeFor(BlendFunc blend) {
 
 void SdlRenderer::setCanvas(const Rect& canvasInPixels, Size canvasPoints) {
     flush();
-    canvasPx_ = canvasInPixels;
-    canvasPts_ = canvasPoints;
-    canvasValid_ = canvasInPixels.size.width > 0 && canvasInPixels.size.height > 0 && canvasPoints.width > 0 &&
-                   canvasPoints.height > 0;
+    canvas_ = {canvasInPixels, canvasPoints};
     applyMapping();
 }
 
 void SdlRenderer::applyMapping() {
     mappingValid_ = false;
-    if (!renderer_ || !canvasValid_) return;
+    if (!renderer_ || !canvas_.valid()) return;
     if (!targets_.empty()) {
         Texture2D* t = targets_.back();
         float tw = float(t->pixelsWide()), th = float(t->pixelsHigh());
         if (tw <= 0 || th <= 0 || !t->backendHandle()) return;
-        scaleX_ = tw / canvasPts_.width;
-        scaleY_ = th / canvasPts_.height;
+        scaleX_ = tw / canvas_.points.width;
+        scaleY_ = th / canvas_.points.height;
         originX_ = 0;
         originY_ = th;
         SDL_RenderSetClipRect(renderer_, nullptr);
     } else {
-        scaleX_ = canvasPx_.size.width / canvasPts_.width;
-        scaleY_ = canvasPx_.size.height / canvasPts_.height;
-        originX_ = canvasPx_.origin.x;
-        originY_ = canvasPx_.origin.y + canvasPx_.size.height;
-        int x0 = int(std::lround(canvasPx_.origin.x)), y0 = int(std::lround(canvasPx_.origin.y));
-        int x1 = int(std::lround(canvasPx_.origin.x + canvasPx_.size.width));
-        int y1 = int(std::lround(canvasPx_.origin.y + canvasPx_.size.height));
-        if (x1 <= x0 || y1 <= y0) return;
-        SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+        scaleX_ = canvas_.pixels.size.width / canvas_.points.width;
+        scaleY_ = canvas_.pixels.size.height / canvas_.points.height;
+        originX_ = canvas_.pixels.origin.x;
+        originY_ = canvas_.pixels.origin.y + canvas_.pixels.size.height;
+        const CanvasPlacement::PixelBox box = canvas_.pixelBox();
+        if (box.empty()) return;
+        SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
         SDL_RenderSetClipRect(renderer_, &clip);
     }
     mappingValid_ = true;
@@ -509,9 +504,7 @@ void SdlRenderer::present() {
 // --- targets -------------------------------------------------------------------------
 
 Texture2D* SdlRenderer::createCanvasTarget() {
-    int w = std::max(1, int(std::lround(canvasPx_.size.width)));
-    int h = std::max(1, int(std::lround(canvasPx_.size.height)));
-    return Texture2D::createRenderTarget(w, h);
+    return Texture2D::createRenderTarget(canvas_.targetWide(), canvas_.targetHigh());
 }
 
 void SdlRenderer::pushTarget(Texture2D* target) {

@@ -103,9 +103,7 @@ private:
 
     // Where canvas points land on the output, and the current mapping
     // (the canvas, or the whole of a pushed target).
-    Rect canvasPx_;
-    Size canvasPts_;
-    bool canvasValid_ = false;
+    CanvasPlacement canvas_;
     float scaleX_ = 0, scaleY_ = 0, originX_ = 0, originY_ = 0;
     bool mappingValid_ = false;
 

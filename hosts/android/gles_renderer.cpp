@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <set>
 #include <string>
 
 #include "engine/base/log.h"
@@ -98,11 +97,6 @@ GLuint compile(GLenum kind, const char* source) {
         return 0;
     }
     return s;
-}
-
-std::set<std::string>& failedUploads() {
-    static std::set<std::string> keys;
-    return keys;
 }
 
 }  // namespace
@@ -233,7 +227,7 @@ GlesRenderer::GpuTexture* GlesRenderer::upload(stage::Texture2D* image) {
     if (!ok) {
         if (fbo) glDeleteFramebuffers(1, &fbo);
         if (tex) glDeleteTextures(1, &tex);
-        if (failedUploads().insert(image->key()).second)
+        if (stage::firstUploadFailure(image->key()))
             stage::log("GlesRenderer: cannot upload texture \"%s\" (%dx%d)", image->key().c_str(), w, h);
         return nullptr;
     }
@@ -297,16 +291,13 @@ void GlesRenderer::releaseTexture(stage::Texture2D* texture) {
 
 void GlesRenderer::setCanvas(const stage::Rect& canvasInPixels, stage::Size canvasPoints) {
     flush();
-    canvasPx_ = canvasInPixels;
-    canvasPts_ = canvasPoints;
-    canvasValid_ = canvasInPixels.size.width > 0 && canvasInPixels.size.height > 0 && canvasPoints.width > 0 &&
-                   canvasPoints.height > 0;
+    canvas_ = {canvasInPixels, canvasPoints};
     applyMapping();
 }
 
 void GlesRenderer::applyMapping() {
     mappingValid_ = false;
-    if (!program_ || !canvasValid_) return;
+    if (!program_ || !canvas_.valid()) return;
     if (!targets_.empty()) {
         // The target covers the canvas, its first row the canvas's top (as
         // images have theirs), so sampling it matches sampling an image.
@@ -314,26 +305,25 @@ void GlesRenderer::applyMapping() {
         if (t->pixelsWide() <= 0 || t->pixelsHigh() <= 0 || !t->backendHandle()) return;
         glViewport(0, 0, t->pixelsWide(), t->pixelsHigh());
         glDisable(GL_SCISSOR_TEST);
-        transform_[0] = 2.f / canvasPts_.width;
-        transform_[1] = -2.f / canvasPts_.height;
+        transform_[0] = 2.f / canvas_.points.width;
+        transform_[1] = -2.f / canvas_.points.height;
         transform_[2] = -1.f;
         transform_[3] = 1.f;
     } else {
         const float W = output_.width, H = output_.height;
         if (W <= 0 || H <= 0) return;
         glViewport(0, 0, GLsizei(std::lround(W)), GLsizei(std::lround(H)));
-        const float sx = canvasPx_.size.width / canvasPts_.width;
-        const float sy = canvasPx_.size.height / canvasPts_.height;
-        const float top = canvasPx_.origin.y, left = canvasPx_.origin.x;
+        const float sx = canvas_.pixels.size.width / canvas_.points.width;
+        const float sy = canvas_.pixels.size.height / canvas_.points.height;
+        const float top = canvas_.pixels.origin.y, left = canvas_.pixels.origin.x;
         transform_[0] = 2.f * sx / W;
         transform_[1] = 2.f * sy / H;
         transform_[2] = 2.f * left / W - 1.f;
-        transform_[3] = 1.f - 2.f * (top + canvasPx_.size.height) / H;
-        int x0 = int(std::lround(left)), x1 = int(std::lround(left + canvasPx_.size.width));
-        int y0 = int(std::lround(top)), y1 = int(std::lround(top + canvasPx_.size.height));
-        if (x1 <= x0 || y1 <= y0) return;
+        transform_[3] = 1.f - 2.f * (top + canvas_.pixels.size.height) / H;
+        const stage::CanvasPlacement::PixelBox box = canvas_.pixelBox();
+        if (box.empty()) return;
         glEnable(GL_SCISSOR_TEST);
-        glScissor(x0, int(std::lround(H)) - y1, x1 - x0, y1 - y0);
+        glScissor(box.x0, int(std::lround(H)) - box.y1, box.x1 - box.x0, box.y1 - box.y0);
     }
     mappingValid_ = true;
 }
@@ -456,9 +446,7 @@ void GlesRenderer::present() {
 // --- targets -------------------------------------------------------------------------
 
 stage::Texture2D* GlesRenderer::createCanvasTarget() {
-    int w = std::max(1, int(std::lround(canvasPx_.size.width)));
-    int h = std::max(1, int(std::lround(canvasPx_.size.height)));
-    return stage::Texture2D::createRenderTarget(w, h);
+    return stage::Texture2D::createRenderTarget(canvas_.targetWide(), canvas_.targetHigh());
 }
 
 void GlesRenderer::pushTarget(stage::Texture2D* target) {

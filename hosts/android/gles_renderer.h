@@ -72,9 +72,7 @@ private:
     unsigned white_ = 0;   // 1 x 1 white texture for untextured triangles
     unsigned vbo_ = 0, ibo_ = 0;
 
-    stage::Rect canvasPx_;
-    stage::Size canvasPts_;
-    bool canvasValid_ = false;
+    stage::CanvasPlacement canvas_;
     bool mappingValid_ = false;
     float transform_[4] = {0, 0, 0, 0};   // ndc = point * (sx, sy) + (ox, oy)
 
