@@ -13,7 +13,7 @@ PLAY=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev
-  libcurl4-openssl-dev libplist-dev libcairo2-dev zlib1g-dev
+  libcurl4-openssl-dev libplist-dev libcairo2-dev libpng-dev zlib1g-dev
   libgl1-mesa-dri libegl-mesa0 libegl1 libgl1
   fonts-comfortaa fonts-liberation
 )

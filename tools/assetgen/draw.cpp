@@ -3,11 +3,15 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <png.h>
 #include FT_FREETYPE_H
 
-#include <cmath>
-#include <cstdio>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace assetgen {
@@ -16,14 +20,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 bool isUnset(Rgb c) { return c.r < 0; }
-
-// cairo_surface_write_to_png writes only IHDR, IDAT and IEND (no time), so
-// its bytes depend on the pixels alone.
-cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
-    return std::fwrite(data, 1, length, static_cast<FILE*>(closure)) == length
-               ? CAIRO_STATUS_SUCCESS
-               : CAIRO_STATUS_WRITE_ERROR;
-}
 
 struct Pt {
     double x, y;
@@ -76,11 +72,99 @@ Canvas::~Canvas() {
 
 bool Canvas::writePng(const std::string& path) const {
     cairo_surface_flush(surface_);
+    std::vector<uint8_t> rgba = straightRgba(surface_);
+    bleedEdges(rgba, width_, height_);
+    return writeRgbaPng(path, rgba, width_, height_);
+}
+
+std::vector<uint8_t> straightRgba(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        uint8_t* o = out.data() + size_t(y) * size_t(w) * 4;
+        for (int x = 0; x < w; ++x, o += 4) {
+            // cairo's ARGB32: one native word, colour premultiplied by alpha.
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            o[3] = uint8_t(a);
+            if (a == 0) continue;  // the vector starts zeroed
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = (p >> (16 - 8 * c)) & 0xff;
+                o[c] = uint8_t(std::min<uint32_t>(255, (v * 255 + a / 2) / a));
+            }
+        }
+    }
+    return out;
+}
+
+void bleedEdges(std::vector<uint8_t>& rgba, int width, int height) {
+    // known: 1 where the pixel's colour is its own (or was set by an
+    // earlier pass); a pass only reads what the passes before it set, so the
+    // result does not depend on the order the pixels are visited in.
+    const size_t n = size_t(width) * size_t(height);
+    std::vector<uint8_t> known(n), next(n);
+    size_t unknown = 0;
+    for (size_t i = 0; i < n; ++i) {
+        known[i] = rgba[4 * i + 3] >= kBleedTrustedAlpha;
+        unknown += !known[i];
+    }
+    for (int pass = 0; pass < kBleedPasses && unknown > 0; ++pass) {
+        next = known;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const size_t i = size_t(y) * size_t(width) + size_t(x);
+                if (known[i]) continue;
+                int sum[3] = {0, 0, 0}, count = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int ny = y + dy;
+                    if (ny < 0 || ny >= height) continue;
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx;
+                        if (nx < 0 || nx >= width) continue;
+                        const size_t j = size_t(ny) * size_t(width) + size_t(nx);
+                        if (!known[j]) continue;
+                        for (int c = 0; c < 3; ++c) sum[c] += rgba[4 * j + c];
+                        ++count;
+                    }
+                }
+                if (count == 0) continue;
+                for (int c = 0; c < 3; ++c) rgba[4 * i + c] = uint8_t((sum[c] + count / 2) / count);
+                next[i] = 1;
+                --unknown;
+            }
+        }
+        known.swap(next);
+    }
+}
+
+bool writeRgbaPng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
-    cairo_status_t st = cairo_surface_write_to_png_stream(surface_, writeToFile, f);
-    bool ok = std::fclose(f) == 0;
-    return ok && st == CAIRO_STATUS_SUCCESS;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[size_t(y)] = const_cast<png_bytep>(rgba.data() + size_t(y) * size_t(width) * 4);
+    bool ok = info != nullptr;
+    // libpng reports an error by a long jump back to the setjmp; nothing it
+    // tests is changed after that.
+    if (ok && setjmp(png_jmpbuf(png)) != 0) {
+        ok = false;
+    } else if (ok) {
+        png_init_io(png, f);
+        // IHDR, IDAT and IEND alone (no time, no text): the bytes depend on
+        // the pixels only.
+        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_rows(png, info, rows.data());
+        png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    }
+    png_destroy_write_struct(&png, &info);
+    ok = (std::fclose(f) == 0) && ok;
+    return ok;
 }
 
 // --- paths -------------------------------------------------------------------

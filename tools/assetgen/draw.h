@@ -5,7 +5,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "palette.h"
 
@@ -23,7 +25,8 @@ public:
     cairo_surface_t* surface() const { return surface_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // Writes a PNG with no time stamp (same pixels, same bytes).
+    // Writes a PNG with no time stamp (same pixels, same bytes), its
+    // straight alpha's edges bled (see bleedEdges).
     bool writePng(const std::string& path) const;
 
 private:
@@ -31,6 +34,33 @@ private:
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };
+
+// --- writing -----------------------------------------------------------------
+// The pack's PNGs are straight (not premultiplied) alpha, and the game
+// samples them with linear filtering wherever a picture is scaled, turned
+// or off the pixel grid, so a texel at a shape's edge is mixed with its
+// transparent neighbours' colour. Unpremultiplied, those are black (and a
+// nearly transparent pixel's colour is mostly rounding): dark rims round
+// every moving shape. Bleeding gives them their opaque neighbours' colour.
+
+// The surface's pixels as straight RGBA bytes (row after row, no padding);
+// a fully transparent pixel is (0, 0, 0, 0).
+std::vector<uint8_t> straightRgba(cairo_surface_t* surface);
+// Below this alpha a pixel's colour is not trusted (8-bit premultiplied
+// values leave it off by more than 16 levels), and it is bled over.
+inline constexpr int kBleedTrustedAlpha = 8;
+// Filtering reaches one texel past an edge; the second pass reaches past
+// the faint, untrusted rim of an antialiased edge. Each pass costs the pack
+// about 6% in size (bled colour compresses worse than black).
+inline constexpr int kBleedPasses = 2;
+// Gives every pixel of untrusted colour within kBleedPasses pixels of a
+// trusted one the mean colour of its trusted (or already bled) 8-neighbours,
+// pass by pass outwards; alpha is unchanged, pixels further out keep their
+// colour. Deterministic.
+void bleedEdges(std::vector<uint8_t>& rgba, int width, int height);
+// Writes straight RGBA bytes as an 8-bit RGBA PNG with only the chunks it
+// needs (IHDR, IDAT, IEND); false if the file cannot be written.
+bool writeRgbaPng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height);
 
 // --- paths (they only build the path) ----------------------------------------
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
