@@ -313,9 +313,9 @@ void Director::mainLoop(double dt) {
         // other node holds go too, and their GPU copies with them.
         sceneLeft_ = false;
         TextureCache::instance().removeUnusedTextures();
-        // What the new scene may lead to, freed with the old one, is read
-        // ahead again.
-        if (ScenePictures::exists()) ScenePictures::instance().sceneStarted();
+        // Now that only its own pictures are held, what the new scene may
+        // lead to is read ahead.
+        if (ScenePictures::exists() && runningScene_) ScenePictures::instance().sceneStarted(runningScene_->layerName());
     }
     timing_.total = seconds() - start;
 }

@@ -89,13 +89,14 @@ void ScenePictures::asked(const std::string& file) {
     if (buildDepth_ > 0) addOnce(building_, file);
 }
 
-void ScenePictures::expect(const std::vector<std::string>& scenes) {
-    expected_ = scenes;
-    if (preloading_) request();
+void ScenePictures::expect(const std::string& scene, const std::vector<std::string>& next) {
+    leadsTo_[scene] = next;
 }
 
-void ScenePictures::sceneStarted() {
-    if (preloading_ && !expected_.empty()) request();
+void ScenePictures::sceneStarted(const std::string& scene) {
+    if (!preloading_) return;
+    auto it = leadsTo_.find(scene);
+    request(it == leadsTo_.end() ? std::vector<std::string>() : it->second);
 }
 
 void ScenePictures::loadPackOnce() {
@@ -109,13 +110,13 @@ void ScenePictures::loadPackOnce() {
     for (auto& [scene, files] : parse(*text)) lists_.emplace(scene, std::move(files));
 }
 
-void ScenePictures::request() {
+void ScenePictures::request(const std::vector<std::string>& scenes) {
     loadPackOnce();
     TextureCache& cache = TextureCache::instance();
     const int maxSide = largestTextureSide();
     std::vector<ImagePreloader::Request> requests;
     std::set<std::string> seen;
-    for (const std::string& scene : expected_) {
+    for (const std::string& scene : scenes) {
         for (const std::string& file : pictures(scene)) {
             if (cache.textureForKey(file) || !seen.insert(file).second) continue;
             std::string path = FileUtils::fullPath(file);

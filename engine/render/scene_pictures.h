@@ -10,11 +10,11 @@
 // for this time.
 //
 // A scene that is built names the scenes it can lead to, the likeliest
-// first (expect); their pictures that the cache does not hold are decoded
-// on the preloader's worker while this scene runs, so the build that comes
-// finds them decoded. Once the scene runs (sceneStarted, after the pictures
-// of the scene left behind are freed) the expectation is asked again, so
-// what was freed with the old scene and is wanted again is decoded too.
+// first (expect). Once it runs (sceneStarted: the transition into it is
+// over and the pictures of the scene left behind are freed), their pictures
+// that the cache does not hold are decoded on the preloader's worker, so
+// the build that comes finds them decoded. Not before: during a transition
+// both scenes' pictures are held already, and its frames draw two scenes.
 // Preloading is off until a host turns it on; the lists are kept either way.
 
 #include <map>
@@ -52,21 +52,22 @@ public:
     // The texture cache was asked for the file.
     void asked(const std::string& file);
 
-    // The scenes that may come next, the likeliest first: their pictures
-    // are preloaded in that order (when preloading is on).
-    void expect(const std::vector<std::string>& scenes);
-    // A scene became the running one: the expectation is asked again.
-    void sceneStarted();
+    // The scenes that the scene may lead to, the likeliest first: their
+    // pictures are preloaded in that order while it runs.
+    void expect(const std::string& scene, const std::vector<std::string>& next);
+    // The scene became the running one: what it may lead to is preloaded
+    // (when preloading is on), and nothing else.
+    void sceneStarted(const std::string& scene);
 
 private:
     ScenePictures() = default;
     void loadPackOnce();
-    void request();
+    void request(const std::vector<std::string>& scenes);
 
     std::map<std::string, std::vector<std::string>> lists_;
     std::vector<std::string> building_;
     int buildDepth_ = 0;
-    std::vector<std::string> expected_;
+    std::map<std::string, std::vector<std::string>> leadsTo_;
     bool preloading_ = false;
     bool packRead_ = false;
 };

@@ -20,7 +20,7 @@ L* createLayer() {
 
 // A new scene holding a new layer of class L. The pictures its build asks
 // for are noted as the scene's, and the scenes it can lead to are named, so
-// their pictures can be read ahead while it runs.
+// their pictures are read ahead once it runs.
 template <class L>
 stage::Scene* sceneWithLayer() {
     stage::ScenePictures& pictures = stage::ScenePictures::instance();
@@ -29,7 +29,7 @@ stage::Scene* sceneWithLayer() {
     L* layer = L::create();
     if (layer) scene->addChild(layer);
     pictures.endBuild(layer ? layer->kind() : "");
-    if (layer) pictures.expect(layer->nextScenes());
+    if (layer) pictures.expect(layer->kind(), layer->nextScenes());
     return scene;
 }
 

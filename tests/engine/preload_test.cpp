@@ -269,32 +269,41 @@ TEST_F(Preload, ABuildNotesEveryPictureItAsksFor) {
     EXPECT_EQ(pictures.pictures("Scene"), (std::vector<std::string>{"a.png"}));
 }
 
-TEST_F(Preload, ExpectedScenesHaveWhatTheCacheDoesNotHoldDecodedAhead) {
+TEST_F(Preload, ARunningScenesNextScenesHaveWhatTheCacheDoesNotHoldDecodedAhead) {
     write("shared.png", patternPng(8, 8, 1));
     write("next.png", patternPng(8, 8, 2));
     write("other.png", patternPng(8, 8, 3));
     ScenePictures& pictures = ScenePictures::instance();
+    ImagePreloader& preloader = ImagePreloader::instance();
     pictures.load("[Next]\nshared.png\nnext.png\nabsent.png\n[Other]\nother.png\nnext.png\n");
     TextureCache::instance().addImage("shared.png");
 
-    pictures.expect({"Next", "Other"});
-    ImagePreloader::instance().waitIdle();
-    EXPECT_EQ(ImagePreloader::instance().heldCount(), 0u) << "preloading is the host's to turn on";
+    pictures.expect("Here", {"Next", "Other"});
+    pictures.sceneStarted("Here");
+    preloader.waitIdle();
+    EXPECT_EQ(preloader.heldCount(), 0u) << "preloading is the host's to turn on";
 
     pictures.setPreloading(true);
-    pictures.expect({"Next", "Other"});
-    ImagePreloader::instance().waitIdle();
-    EXPECT_EQ(ImagePreloader::instance().heldCount(), 2u) << "next and other; shared is in the cache";
+    pictures.expect("Here", {"Next", "Other"});
+    preloader.waitIdle();
+    EXPECT_EQ(preloader.heldCount(), 0u) << "nothing before the scene runs";
+    pictures.sceneStarted("Here");
+    preloader.waitIdle();
+    EXPECT_EQ(preloader.heldCount(), 2u) << "next and other; shared is in the cache";
 
-    // The scene left behind took shared.png with it: once the new scene
-    // runs, it is decoded ahead too.
+    // The scene left behind took shared.png with it: it is decoded too when
+    // a scene that leads to Next runs.
     TextureCache::instance().removeUnusedTextures();
-    pictures.sceneStarted();
-    ImagePreloader::instance().waitIdle();
-    EXPECT_EQ(ImagePreloader::instance().heldCount(), 3u);
+    pictures.expect("There", {"Other", "Next"});
+    pictures.sceneStarted("There");
+    preloader.waitIdle();
+    EXPECT_EQ(preloader.heldCount(), 3u);
 
-    pictures.expect({"Other"});
-    EXPECT_EQ(ImagePreloader::instance().heldCount(), 2u) << "other and next";
+    pictures.expect("Elsewhere", {"Other"});
+    pictures.sceneStarted("Elsewhere");
+    EXPECT_EQ(preloader.heldCount(), 2u) << "other and next: only what the running scene leads to is held";
+    pictures.sceneStarted("Unnamed");
+    EXPECT_EQ(preloader.heldCount(), 0u);
 }
 
 TEST_F(Preload, TheListsOfThePackFileAreReadWhenFirstNeeded) {
@@ -304,7 +313,8 @@ TEST_F(Preload, TheListsOfThePackFileAreReadWhenFirstNeeded) {
     pictures.setPreloading(true);
     pictures.beginBuild();
     pictures.endBuild("Built");  // this run's build stands over the survey
-    pictures.expect({"Surveyed"});
+    pictures.expect("Here", {"Surveyed"});
+    pictures.sceneStarted("Here");
     ImagePreloader::instance().waitIdle();
     EXPECT_EQ(ImagePreloader::instance().heldCount(), 1u);
     EXPECT_EQ(pictures.pictures("Surveyed"), (std::vector<std::string>{"a.png"}));
