@@ -14,6 +14,14 @@
 
 namespace stagetest {
 
+// The asset-missing events in the trace so far.
+inline int assetMissingLines() {
+    int n = 0;
+    for (const auto& line : stage::Trace::captured())
+        if (line.find("\"asset-missing\"") != std::string::npos) ++n;
+    return n;
+}
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -13,12 +13,7 @@ namespace {
 
 const char* const kFont = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
 
-int assetMissingLines() {
-    int n = 0;
-    for (const auto& line : Trace::captured())
-        if (line.find("\"asset-missing\"") != std::string::npos) ++n;
-    return n;
-}
+using stagetest::assetMissingLines;
 
 class LabelTest : public stagetest::EngineTest {
 protected:

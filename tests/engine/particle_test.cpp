@@ -33,12 +33,7 @@ public:
     std::vector<std::vector<Vertex>> calls;
 };
 
-int assetMissingLines() {
-    int n = 0;
-    for (const auto& line : Trace::captured())
-        if (line.find("\"asset-missing\"") != std::string::npos) ++n;
-    return n;
-}
+using stagetest::assetMissingLines;
 
 std::string plist(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -8,13 +8,13 @@ using namespace stage;
 namespace {
 using stagetest::EngineTest;
 
-class Probe : public Node {
+class Ticker : public Node {
 public:
     std::vector<unsigned long> calls;  // frame numbers of the calls
     bool unscheduleOnFirst = false;
     void tick(float) {
         calls.push_back(Director::instance().frameCount());
-        if (unscheduleOnFirst) unschedule(schedule_selector(Probe::tick));
+        if (unscheduleOnFirst) unschedule(schedule_selector(Ticker::tick));
     }
     void other(float) { calls.push_back(1000000 + Director::instance().frameCount()); }
 };
@@ -33,12 +33,12 @@ class TimerRules : public stagetest::EngineTest, public ::testing::WithParamInte
 TEST_P(TimerRules, FiresOnTheExpectedFrames) {
     const TimerCase& c = GetParam();
     Layer* layer = runScene();
-    auto* p = new Probe();
+    auto* p = new Ticker();
     p->autorelease();
     layer->addChild(p);
     p->unscheduleOnFirst = c.unscheduleOnFirst;
     unsigned long base = Director::instance().frameCount();
-    p->schedule(schedule_selector(Probe::tick), c.interval, c.repeat, c.delay);
+    p->schedule(schedule_selector(Ticker::tick), c.interval, c.repeat, c.delay);
     frames(120);
     std::vector<int> got;
     for (auto f : p->calls) got.push_back(int(f - base));
@@ -58,13 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EngineTest, SchedulingAgainKeepsTheTimerAndItsProgress) {
     Layer* layer = runScene();
-    auto* p = new Probe();
+    auto* p = new Ticker();
     p->autorelease();
     layer->addChild(p);
     unsigned long base = Director::instance().frameCount();
-    p->scheduleOnce(schedule_selector(Probe::tick), 1.5f);
+    p->scheduleOnce(schedule_selector(Ticker::tick), 1.5f);
     frames(30);
-    p->scheduleOnce(schedule_selector(Probe::tick), 1.5f);
+    p->scheduleOnce(schedule_selector(Ticker::tick), 1.5f);
     frames(120);
     ASSERT_EQ(p->calls.size(), 1u);
     EXPECT_EQ(int(p->calls[0] - base), 90);
@@ -72,27 +72,27 @@ TEST_F(EngineTest, SchedulingAgainKeepsTheTimerAndItsProgress) {
 
 TEST_F(EngineTest, TimersOfAReplacedSceneNeverFire) {
     Layer* layer = runScene();
-    auto* p = new Probe();
+    auto* p = new Ticker();
     p->autorelease();
     layer->addChild(p);
     p->retain();
-    p->scheduleOnce(schedule_selector(Probe::tick), 0.5f);
+    p->scheduleOnce(schedule_selector(Ticker::tick), 0.5f);
     auto* next = Scene::create();
     next->addChild(Layer::create());
     Director::instance().replaceScene(next);
     frames(60);
     EXPECT_TRUE(p->calls.empty());
-    EXPECT_FALSE(p->isScheduled(schedule_selector(Probe::tick)));
+    EXPECT_FALSE(p->isScheduled(schedule_selector(Ticker::tick)));
     p->release();
 }
 
 TEST_F(EngineTest, PausingIsAFlagAndElapsedTimeSurvives) {
     Layer* layer = runScene();
-    auto* p = new Probe();
+    auto* p = new Ticker();
     p->autorelease();
     layer->addChild(p);
     unsigned long base = Director::instance().frameCount();
-    p->scheduleOnce(schedule_selector(Probe::tick), 1.0f);
+    p->scheduleOnce(schedule_selector(Ticker::tick), 1.0f);
     frames(30);
     p->pauseSchedulerAndActions();
     p->pauseSchedulerAndActions();
@@ -106,10 +106,10 @@ TEST_F(EngineTest, PausingIsAFlagAndElapsedTimeSurvives) {
 
 TEST_F(EngineTest, NodeOutsideTheRunningSceneDoesNotTick) {
     runScene();
-    auto* p = new Probe();
+    auto* p = new Ticker();
     p->autorelease();
     p->retain();
-    p->schedule(schedule_selector(Probe::tick), 0.f);
+    p->schedule(schedule_selector(Ticker::tick), 0.f);
     frames(10);
     EXPECT_TRUE(p->calls.empty());
     p->release();

@@ -10,8 +10,6 @@
 #include "game/toolkit/mox_timer.h"
 
 using caretest::CareTest;
-using caretest::kElephant;
-using caretest::kRhino;
 
 namespace {
 
@@ -23,7 +21,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(BothCharacters, CareTasks, ::testing::Values(kRhino, kElephant), caretest::characterName);
+INSTANTIATE_TEST_SUITE_P(BothCharacters, CareTasks, ::testing::Values(caretest::kRhino, caretest::kElephant), caretest::characterName);
 
 // --- brushing -----------------------------------------------------------------------
 
@@ -422,14 +420,14 @@ protected:
 };
 
 TEST_F(CareCharacter, TheRhinosMouthIdleLoopNeverPilesUp) {
-    open(kRhino);
+    open(caretest::kRhino);
     tapIcon(CareScene::Tool::Brush);
     seconds(1.1);
     stage::Vec2 b = care->toothbrush->getPosition();
     down(b.x, b.y);
-    for (int i = 0; i < 90; ++i) move(kRhino.side1.x, kRhino.side1.y);
-    for (int i = 0; i < 95; ++i) move(kRhino.side2.x, kRhino.side2.y);  // nine moves past full
-    up(kRhino.side2.x, kRhino.side2.y);
+    for (int i = 0; i < 90; ++i) move(caretest::kRhino.side1.x, caretest::kRhino.side1.y);
+    for (int i = 0; i < 95; ++i) move(caretest::kRhino.side2.x, caretest::kRhino.side2.y);  // nine moves past full
+    up(caretest::kRhino.side2.x, caretest::kRhino.side2.y);
     EXPECT_EQ(care->mouth->numberOfRunningActions(), 1u);
     EXPECT_NE(care->mouth->getActionByTag(CareScene::kMouthIdleTag), nullptr);
 }
@@ -437,7 +435,7 @@ TEST_F(CareCharacter, TheRhinosMouthIdleLoopNeverPilesUp) {
 // The Rhino's mouth rests from a touch on the brush icon (even one that
 // selects nothing) until that brushing cycle is over.
 TEST_F(CareCharacter, TheRhinosMouthRestsFromTheBrushIconTouchToTheEndOfTheCycle) {
-    open(kRhino);
+    open(caretest::kRhino);
     auto animates = [&] { return care->isScheduled(schedule_selector(CareScene::main_Mouth_Animation)); };
     EXPECT_TRUE(animates());
     down(105, 80);
@@ -449,9 +447,9 @@ TEST_F(CareCharacter, TheRhinosMouthRestsFromTheBrushIconTouchToTheEndOfTheCycle
     seconds(1.1);
     stage::Vec2 b = care->toothbrush->getPosition();
     down(b.x, b.y);
-    for (int i = 0; i < 90; ++i) move(kRhino.side1.x + (i % 2), kRhino.side1.y);
-    for (int i = 0; i < 90; ++i) move(kRhino.side2.x + (i % 2), kRhino.side2.y);
-    up(kRhino.side2.x, kRhino.side2.y);
+    for (int i = 0; i < 90; ++i) move(caretest::kRhino.side1.x + (i % 2), caretest::kRhino.side1.y);
+    for (int i = 0; i < 90; ++i) move(caretest::kRhino.side2.x + (i % 2), caretest::kRhino.side2.y);
+    up(caretest::kRhino.side2.x, caretest::kRhino.side2.y);
     EXPECT_FALSE(animates());
     seconds(2.6);  // the foam 0.5 s after the last move, then 2 s to the end of the cycle
     EXPECT_TRUE(animates());
@@ -469,7 +467,7 @@ TEST_F(CareCharacter, EachCharacterBrushesWithItsOwnSoundHabits) {
         bool restartsComingBack;  // after a move off the mouth and straight back
         int clicksAtLastStroke;
     };
-    for (Case c : {Case{&kRhino, true, true, 0}, Case{&kElephant, false, false, 1}}) {
+    for (Case c : {Case{&caretest::kRhino, true, true, 0}, Case{&caretest::kElephant, false, false, 1}}) {
         SCOPED_TRACE(c.who->name);
         open(*c.who);
         tapIcon(CareScene::Tool::Brush);
@@ -500,7 +498,7 @@ TEST_F(CareCharacter, EachCharacterBrushesWithItsOwnSoundHabits) {
 }
 
 TEST_F(CareCharacter, TheElephantsFaceFollowsTheTool) {
-    open(kElephant);
+    open(caretest::kElephant);
     EXPECT_EQ(care->mouth, nullptr);
     struct Case {
         CareScene::Tool tool;
@@ -523,7 +521,7 @@ TEST_F(CareCharacter, TheElephantsFaceFollowsTheTool) {
 }
 
 TEST_F(CareCharacter, AfterTheInjectionTheElephantLooksNormalButItsTeethStaySad) {
-    open(kElephant);
+    open(caretest::kElephant);
     placeSyringe();
     EXPECT_FALSE(blinksWithin(6)) << "no blink while sad";
     press(28);

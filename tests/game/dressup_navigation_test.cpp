@@ -46,7 +46,7 @@ TEST_F(DressUpTest, TheOutfitGoesToPlayAndComesBack) {
     }
 }
 
-struct LeaveCase {
+struct DressUpLeaveCase {
     const char* name;
     bool fromPlay;
     Vec2 button;  // (0, 0): the back key
@@ -54,9 +54,9 @@ struct LeaveCase {
     const char* lands[2];  // the Rhino's, the Elephant's
     bool keeps;
 };
-void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DressUpLeaveCase& c, std::ostream* os) { *os << c.name; }
 
-class Leaving : public DressUpTest, public ::testing::WithParamInterface<std::tuple<int, LeaveCase>> {};
+class Leaving : public DressUpTest, public ::testing::WithParamInterface<std::tuple<int, DressUpLeaveCase>> {};
 
 TEST_P(Leaving, KeepsOrTakesOffTheOutfit) {
     auto [who, c] = GetParam();
@@ -85,15 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(1, 2),
         ::testing::Values(
-            LeaveCase{"DressUpNext", false, kNext, false, {"RhinoPlayWithToy", "ElpPlayWithToy"}, true},
-            LeaveCase{"DressUpHome", false, kHome, true, {"MainScreen", "MainScreen"}, false},
-            LeaveCase{"DressUpMenu", false, kMenu, true, {"SelectCharacter", "SelectCharacter"}, false},
-            LeaveCase{"DressUpPrevious", false, kPrevious, false, {"CareView", "ElpCareView"}, false},
-            LeaveCase{"DressUpBackKey", false, Vec2(), false, {"MainScreen", "MainScreen"}, true},
+            DressUpLeaveCase{"DressUpNext", false, kNext, false, {"RhinoPlayWithToy", "ElpPlayWithToy"}, true},
+            DressUpLeaveCase{"DressUpHome", false, kHome, true, {"MainScreen", "MainScreen"}, false},
+            DressUpLeaveCase{"DressUpMenu", false, kMenu, true, {"SelectCharacter", "SelectCharacter"}, false},
+            DressUpLeaveCase{"DressUpPrevious", false, kPrevious, false, {"CareView", "ElpCareView"}, false},
+            DressUpLeaveCase{"DressUpBackKey", false, Vec2(), false, {"MainScreen", "MainScreen"}, true},
             // The play scenes' previous button stands where next does elsewhere.
-            LeaveCase{"PlayPrevious", true, kNext, false, {"HelloWorld", "ElpDressUp"}, true},
-            LeaveCase{"PlayHome", true, kHome, true, {"MainScreen", "MainScreen"}, false},
-            LeaveCase{"PlayMenu", true, kMenu, true, {"SelectCharacter", "SelectCharacter"}, false})),
+            DressUpLeaveCase{"PlayPrevious", true, kNext, false, {"HelloWorld", "ElpDressUp"}, true},
+            DressUpLeaveCase{"PlayHome", true, kHome, true, {"MainScreen", "MainScreen"}, false},
+            DressUpLeaveCase{"PlayMenu", true, kMenu, true, {"SelectCharacter", "SelectCharacter"}, false})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param) == 1 ? "Rhino" : "Elephant") + std::get<1>(info.param).name;
     });

@@ -35,19 +35,19 @@ TEST_F(DressUpTest, TheStripSlidesInFromTheLeft) {
     EXPECT_EQ(scene->panelPage, Page::One);
 }
 
-struct SnapCase {
+struct StripSnapCase {
     const char* name;
     bool fromPageTwo;
     float dx;
     Page page;
     float restX;
 };
-void PrintTo(const SnapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StripSnapCase& c, std::ostream* os) { *os << c.name; }
 
-class Snap : public DressUpTest, public ::testing::WithParamInterface<SnapCase> {};
+class Snap : public DressUpTest, public ::testing::WithParamInterface<StripSnapCase> {};
 
 TEST_P(Snap, GoesToTheNearerPage) {
-    const SnapCase& c = GetParam();
+    const StripSnapCase& c = GetParam();
     open(1);
     if (c.fromPageTwo) swipeToPageTwo();
     float startX = c.fromPageTwo ? 400 : 600;
@@ -65,12 +65,12 @@ TEST_P(Snap, GoesToTheNearerPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Snap,
-                         ::testing::Values(SnapCase{"left 300 stays on page one", false, -300, Page::One, 0},
-                                           SnapCase{"left 400 goes to page two", false, -400, Page::Two, -768},
-                                           SnapCase{"exactly half way stays on page one", false, -384, Page::One, 0},
-                                           SnapCase{"right 400 from page two goes to page one", true, 400, Page::One,
+                         ::testing::Values(StripSnapCase{"left 300 stays on page one", false, -300, Page::One, 0},
+                                           StripSnapCase{"left 400 goes to page two", false, -400, Page::Two, -768},
+                                           StripSnapCase{"exactly half way stays on page one", false, -384, Page::One, 0},
+                                           StripSnapCase{"right 400 from page two goes to page one", true, 400, Page::One,
                                                     0},
-                                           SnapCase{"right 300 from page two stays there", true, 300, Page::Two,
+                                           StripSnapCase{"right 300 from page two stays there", true, 300, Page::Two,
                                                     -768}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 

@@ -122,13 +122,13 @@ const JourneyCase kJourneys[] = {
       {15.1, 150, 300, false}}},
 };
 
-std::string caseName(const testing::TestParamInfo<std::tuple<JourneyCase, int>>& info) {
+std::string journeyName(const testing::TestParamInfo<std::tuple<JourneyCase, int>>& info) {
     const auto& [c, character] = info.param;
     return playtest::toyName(c.toy) + (character == 1 ? "Rhino" : "Elephant");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Journeys, ::testing::Combine(::testing::ValuesIn(kJourneys), ::testing::Values(1, 2)),
-                         caseName);
+                         journeyName);
 
 TEST_F(PlayTest, TheHelicopterParksWithItsRotorStillAndPulsesAgain) {
     open(1);

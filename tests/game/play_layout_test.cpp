@@ -9,13 +9,13 @@ using stage::Vec2;
 
 namespace {
 
-struct Placed {
+struct LaidOut {
     std::string file;
     Vec2 at;
-    bool operator==(const Placed&) const = default;
+    bool operator==(const LaidOut&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Placed& p) {
+std::ostream& operator<<(std::ostream& os, const LaidOut& p) {
     return os << p.file << " at (" << p.at.x << ", " << p.at.y << ")";
 }
 
@@ -25,13 +25,13 @@ TEST_F(PlayTest, ThePlayroomIsDrawnInTheOrderOfItsLayoutTheChromeOnTop) {
         open(character);
         const auto& children = play->getChildren();
         ASSERT_GE(children.size(), 13u);
-        std::vector<Placed> drawn;
+        std::vector<LaidOut> drawn;
         for (size_t i = 0; i < 13; ++i) drawn.push_back({children[i]->describeFile(), children[i]->getPosition()});
         // The character layer, third, is the one nameless node.
         EXPECT_EQ(children[2], play->characterLayer);
         EXPECT_EQ(play->characterLayer->getContentSize(), stage::Size(768, 1024));
         EXPECT_EQ(play->characterLayer->getPosition(), Vec2(0, 0));
-        EXPECT_EQ(drawn, (std::vector<Placed>{{"PlayWithToyBG.png", {384, 512}},
+        EXPECT_EQ(drawn, (std::vector<LaidOut>{{"PlayWithToyBG.png", {384, 512}},
                                               {"CAR.png", {150, 300}},
                                               {"", {0, 0}},
                                               {"BALL.png", {520, 300}},

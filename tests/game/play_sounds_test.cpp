@@ -10,7 +10,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-struct LoopCase {
+struct ToyLoopCase {
     int character;
     Toy toy;
     const char* file;
@@ -18,14 +18,14 @@ struct LoopCase {
     int starts;       // how often its loop starts over the play
 };
 
-std::string loopName(const testing::TestParamInfo<LoopCase>& info) {
+std::string loopName(const testing::TestParamInfo<ToyLoopCase>& info) {
     return playtest::toyName(info.param.toy) + (info.param.character == 1 ? "Rhino" : "Elephant");
 }
 
-class ToyLoops : public PlayTest, public ::testing::WithParamInterface<LoopCase> {};
+class ToyLoops : public PlayTest, public ::testing::WithParamInterface<ToyLoopCase> {};
 
 TEST_P(ToyLoops, LoopWhileTheToyPlaysAndStopWhenItIsFree) {
-    const LoopCase& c = GetParam();
+    const ToyLoopCase& c = GetParam();
     open(c.character);
     clearTrace();
     tapToy(c.toy);
@@ -40,14 +40,14 @@ TEST_P(ToyLoops, LoopWhileTheToyPlaysAndStopWhenItIsFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ToyLoops,
-                         ::testing::Values(LoopCase{1, Toy::Train, "Train.m4a", 25, 3},
-                                           LoopCase{1, Toy::PlaneOne, "airoplane.m4a", 24, 9},
-                                           LoopCase{2, Toy::PlaneTwo, "airoplane.m4a", 24, 9},
-                                           LoopCase{1, Toy::Roller, "Roller.m4a", 15, 1},
-                                           LoopCase{2, Toy::Roller, "Helicopter.m4a", 15, 1},
-                                           LoopCase{1, Toy::Rocket, "Rocket.m4a", 6, 1},
-                                           LoopCase{2, Toy::Helicopter, "Helicopter.m4a", 36, 13},
-                                           LoopCase{1, Toy::Car, "Running_Car.m4a", 15, 1}),
+                         ::testing::Values(ToyLoopCase{1, Toy::Train, "Train.m4a", 25, 3},
+                                           ToyLoopCase{1, Toy::PlaneOne, "airoplane.m4a", 24, 9},
+                                           ToyLoopCase{2, Toy::PlaneTwo, "airoplane.m4a", 24, 9},
+                                           ToyLoopCase{1, Toy::Roller, "Roller.m4a", 15, 1},
+                                           ToyLoopCase{2, Toy::Roller, "Helicopter.m4a", 15, 1},
+                                           ToyLoopCase{1, Toy::Rocket, "Rocket.m4a", 6, 1},
+                                           ToyLoopCase{2, Toy::Helicopter, "Helicopter.m4a", 36, 13},
+                                           ToyLoopCase{1, Toy::Car, "Running_Car.m4a", 15, 1}),
                          loopName);
 
 const Toy kAllToys[] = {Toy::Train,  Toy::PlaneOne, Toy::PlaneTwo,   Toy::Roller, Toy::ToyOne,
@@ -78,23 +78,23 @@ TEST_F(PlayTest, AToysLoopStopsWhenItEndsEvenWithTheSoundSwitchedOff) {
     EXPECT_EQ(plays("airoplane.m4a"), 1) << "no restarts while the sound is off";
 }
 
-struct LeaveCase {
+struct PlayLeaveCase {
     const char* name;
     int tempsound;
     void (*leave)(PlayScene*);
 };
 
-std::string leaveName(const testing::TestParamInfo<LeaveCase>& info) {
+std::string leaveName(const testing::TestParamInfo<PlayLeaveCase>& info) {
     return std::vector<std::string>{"BackKey", "PreviousSoundOff", "PreviousSoundOn"}[info.index];
 }
 
-class LeavingPlay : public PlayTest, public ::testing::WithParamInterface<LeaveCase> {};
+class LeavingPlay : public PlayTest, public ::testing::WithParamInterface<PlayLeaveCase> {};
 
 // Leaving used to stop the toys' loops only through the chrome's buttons
 // and only with the sound on: the back key, or a button with the sound
 // off, left them looping in the next scene.
 TEST_P(LeavingPlay, StopsEveryToysLoop) {
-    const LeaveCase& c = GetParam();
+    const PlayLeaveCase& c = GetParam();
     open(1);
     for (Toy t : {Toy::Train, Toy::PlaneOne, Toy::PlaneTwo, Toy::Roller, Toy::Rocket, Toy::Helicopter, Toy::Car})
         tapToy(t);
@@ -107,10 +107,10 @@ TEST_P(LeavingPlay, StopsEveryToysLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LeavingPlay,
-                         ::testing::Values(LeaveCase{"back key", 1, [](PlayScene* p) { p->keyBackClicked(); }},
-                                           LeaveCase{"previous, sound off", 0,
+                         ::testing::Values(PlayLeaveCase{"back key", 1, [](PlayScene* p) { p->keyBackClicked(); }},
+                                           PlayLeaveCase{"previous, sound off", 0,
                                                      [](PlayScene* p) { p->prev_screen_Play_With_Toy(nullptr); }},
-                                           LeaveCase{"previous, sound on", 1,
+                                           PlayLeaveCase{"previous, sound on", 1,
                                                      [](PlayScene* p) { p->prev_screen_Play_With_Toy(nullptr); }}),
                          leaveName);
 

@@ -29,15 +29,15 @@ int traced(const std::string& needle) {
     return n;
 }
 
-struct Row {
+struct NavigationRow {
     int value;
     const char* kind;
 };
 
-class NavigationKinds : public toolkittest::ToolkitTest, public ::testing::WithParamInterface<Row> {};
+class NavigationKinds : public toolkittest::ToolkitTest, public ::testing::WithParamInterface<NavigationRow> {};
 
 TEST_P(NavigationKinds, EachValueBuildsTheTransitionOfItsRow) {
-    const Row row = GetParam();
+    const NavigationRow row = GetParam();
     Scene* before = Director::instance().getRunningScene();
     Scene* next = newScene();
     MoxNavigation::presentView(next, MoxTransition(row.value), 0.5f);
@@ -53,26 +53,26 @@ TEST_P(NavigationKinds, EachValueBuildsTheTransitionOfItsRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NavigationKinds,
-    ::testing::Values(Row{CrossFade, "TransitionCrossFade"}, Row{FadeThroughColor, "TransitionFade"},
-                      Row{TilesFadeTowardBottomLeft, "TransitionFadeBL"}, Row{RowsFadeDownward, "TransitionFadeDown"},
-                      Row{TilesFadeTowardTopRight, "TransitionFadeTR"}, Row{RowsFadeUpward, "TransitionFadeUp"},
-                      Row{FlipDiagonal, "TransitionFlipAngular"}, Row{FlipHorizontal, "TransitionFlipX"},
-                      Row{FlipVertical, "TransitionFlipY"}, Row{JumpZoom, "TransitionJumpZoom"},
-                      Row{MoveInFromBottom, "TransitionMoveInB"}, Row{MoveInFromLeft, "TransitionMoveInL"},
-                      Row{MoveInFromRight, "TransitionMoveInR"}, Row{MoveInFromTop, "TransitionMoveInT"},
-                      Row{PageTurn, "TransitionPageTurn"}, Row{ProgressPlain, "TransitionProgress"},
-                      Row{ProgressHorizontal, "TransitionProgressHorizontal"},
-                      Row{ProgressInOut, "TransitionProgressInOut"}, Row{ProgressOutIn, "TransitionProgressOutIn"},
-                      Row{RadialCounterClockwise, "TransitionProgressRadialCCW"},
-                      Row{RadialClockwise, "TransitionProgressRadialCW"},
-                      Row{ProgressVertical, "TransitionProgressVertical"}, Row{RotoZoom, "TransitionRotoZoom"},
-                      Row{ShrinkGrow, "TransitionShrinkGrow"}, Row{SlideInFromBottom, "TransitionSlideInB"},
-                      Row{SlideInFromLeft, "TransitionSlideInL"}, Row{SlideInFromRight, "TransitionSlideInR"},
-                      Row{SlideInFromTop, "TransitionSlideInT"}, Row{SplitColumns, "TransitionSplitCols"},
-                      Row{SplitRows, "TransitionSplitRows"}, Row{TurnOffTiles, "TransitionTurnOffTiles"},
-                      Row{ZoomFlipDiagonal, "TransitionZoomFlipAngular"},
-                      Row{ZoomFlipHorizontal, "TransitionZoomFlipX"}, Row{ZoomFlipVertical, "TransitionZoomFlipY"}),
-    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.kind + 10); });
+    ::testing::Values(NavigationRow{CrossFade, "TransitionCrossFade"}, NavigationRow{FadeThroughColor, "TransitionFade"},
+                      NavigationRow{TilesFadeTowardBottomLeft, "TransitionFadeBL"}, NavigationRow{RowsFadeDownward, "TransitionFadeDown"},
+                      NavigationRow{TilesFadeTowardTopRight, "TransitionFadeTR"}, NavigationRow{RowsFadeUpward, "TransitionFadeUp"},
+                      NavigationRow{FlipDiagonal, "TransitionFlipAngular"}, NavigationRow{FlipHorizontal, "TransitionFlipX"},
+                      NavigationRow{FlipVertical, "TransitionFlipY"}, NavigationRow{JumpZoom, "TransitionJumpZoom"},
+                      NavigationRow{MoveInFromBottom, "TransitionMoveInB"}, NavigationRow{MoveInFromLeft, "TransitionMoveInL"},
+                      NavigationRow{MoveInFromRight, "TransitionMoveInR"}, NavigationRow{MoveInFromTop, "TransitionMoveInT"},
+                      NavigationRow{PageTurn, "TransitionPageTurn"}, NavigationRow{ProgressPlain, "TransitionProgress"},
+                      NavigationRow{ProgressHorizontal, "TransitionProgressHorizontal"},
+                      NavigationRow{ProgressInOut, "TransitionProgressInOut"}, NavigationRow{ProgressOutIn, "TransitionProgressOutIn"},
+                      NavigationRow{RadialCounterClockwise, "TransitionProgressRadialCCW"},
+                      NavigationRow{RadialClockwise, "TransitionProgressRadialCW"},
+                      NavigationRow{ProgressVertical, "TransitionProgressVertical"}, NavigationRow{RotoZoom, "TransitionRotoZoom"},
+                      NavigationRow{ShrinkGrow, "TransitionShrinkGrow"}, NavigationRow{SlideInFromBottom, "TransitionSlideInB"},
+                      NavigationRow{SlideInFromLeft, "TransitionSlideInL"}, NavigationRow{SlideInFromRight, "TransitionSlideInR"},
+                      NavigationRow{SlideInFromTop, "TransitionSlideInT"}, NavigationRow{SplitColumns, "TransitionSplitCols"},
+                      NavigationRow{MoxTransition::SplitRows, "TransitionSplitRows"}, NavigationRow{MoxTransition::TurnOffTiles, "TransitionTurnOffTiles"},
+                      NavigationRow{ZoomFlipDiagonal, "TransitionZoomFlipAngular"},
+                      NavigationRow{ZoomFlipHorizontal, "TransitionZoomFlipX"}, NavigationRow{ZoomFlipVertical, "TransitionZoomFlipY"}),
+    [](const ::testing::TestParamInfo<NavigationRow>& info) { return std::string(info.param.kind + 10); });
 
 using NavigationTest = toolkittest::ToolkitTest;
 

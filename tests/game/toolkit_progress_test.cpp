@@ -33,7 +33,7 @@ struct StateSpec {
     int opacity;  // < 0: the variant without opacity
 };
 
-struct Step {
+struct ProgressStep {
     float percent;
     int key;           // the current state after it
     const char* file;  // the image shown
@@ -43,8 +43,8 @@ struct Step {
 struct GaugeCase {
     const char* name;
     std::vector<StateSpec> states;
-    Step initial;  // percent unused
-    std::vector<Step> steps;
+    ProgressStep initial;  // percent unused
+    std::vector<ProgressStep> steps;
 };
 
 void PrintTo(const GaugeCase& c, std::ostream* os) { *os << c.name; }
@@ -63,14 +63,14 @@ TEST_P(MoxGaugeStates, SelectTheStateAndItsImage) {
         else
             gauge->addState(s.min, s.max, s.file, s.opacity);
     }
-    auto check = [&](const Step& want, const std::string& when) {
+    auto check = [&](const ProgressStep& want, const std::string& when) {
         EXPECT_EQ(gauge->currentStateKey(), want.key) << when;
         ASSERT_NE(gauge->getSprite(), nullptr) << when;
         EXPECT_EQ(gauge->getSprite()->describeFile(), want.file) << when;
         EXPECT_EQ(int(gauge->getSprite()->getOpacity()), want.opacity) << when;
     };
     check(c.initial, "before any percentage");
-    for (const Step& s : c.steps) {
+    for (const ProgressStep& s : c.steps) {
         gauge->setPercentage(s.percent);
         std::string when = "after " + std::to_string(s.percent);
         check(s, when);

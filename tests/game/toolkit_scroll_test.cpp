@@ -26,7 +26,7 @@ float itemX(int k) { return 55 + 110.f * float(k - 1); }
 
 // The items' callback target: records the item number (the tag) and where
 // the globals said the tap was when it fired.
-class Recorder : public Ref {
+class ScrollRecorder : public Ref {
 public:
     std::vector<int> fired;
     std::vector<Vec2> firedAt;
@@ -48,7 +48,7 @@ protected:
         MoxArray* items = MoxArray::create();
         for (int k = 1; k <= kItems; ++k) {
             MoxButtonImage* item =
-                MoxButtonImage::imageAdd(image(int(w), int(h)), image(int(w), int(h)), &rec, menu_selector(Recorder::fire));
+                MoxButtonImage::imageAdd(image(int(w), int(h)), image(int(w), int(h)), &rec, menu_selector(ScrollRecorder::fire));
             item->applyTag(k);
             items->setObject(item);
         }
@@ -62,7 +62,7 @@ protected:
     float menuX(MoxScroll* s) const { return s->fetchMenu()->getPositionX(); }
     float menuY(MoxScroll* s) const { return s->fetchMenu()->getPositionY(); }
 
-    Recorder rec;
+    ScrollRecorder rec;
 };
 
 // --- layout ---------------------------------------------------------------------------
@@ -150,7 +150,7 @@ std::vector<TouchStep> dragSteps(float x, float y, float distance, float step, f
     return s;
 }
 
-struct GestureCase {
+struct ScrollGestureCase {
     const char* name;
     bool fromFarEnd;
     std::vector<TouchStep> steps;
@@ -159,12 +159,12 @@ struct GestureCase {
     std::vector<int> fired;
 };
 
-void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScrollGestureCase& c, std::ostream* os) { *os << c.name; }
 
-class MoxScrollGesture : public MoxScrollTest, public ::testing::WithParamInterface<GestureCase> {};
+class MoxScrollGesture : public MoxScrollTest, public ::testing::WithParamInterface<ScrollGestureCase> {};
 
 TEST_P(MoxScrollGesture, MovesTheStripAndFiresAsATapOnly) {
-    const GestureCase& c = GetParam();
+    const ScrollGestureCase& c = GetParam();
     MoxScroll* s = makeScroll(SlideHorizontal);
     if (c.fromFarEnd) {
         s->moveToNextPage();
@@ -189,39 +189,39 @@ TEST_P(MoxScrollGesture, MovesTheStripAndFiresAsATapOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Table, MoxScrollGesture,
     ::testing::Values(
-        GestureCase{"a tap fires its item", false, {{'d', itemX(2), kRowY}, {'u', itemX(2), kRowY}}, kStart, kStart,
+        ScrollGestureCase{"a tap fires its item", false, {{'d', itemX(2), kRowY}, {'u', itemX(2), kRowY}}, kStart, kStart,
                     {2}},
-        GestureCase{"a slow drag of 200 left stays where it is let go", false, dragSteps(400, kRowY, -200, 10),
+        ScrollGestureCase{"a slow drag of 200 left stays where it is let go", false, dragSteps(400, kRowY, -200, 10),
                     kStart - 200, kStart - 200, {}},
-        GestureCase{"a last step of 12 glides 36 further", false, dragSteps(400, kRowY, -188, 10, -12), kStart - 200,
+        ScrollGestureCase{"a last step of 12 glides 36 further", false, dragSteps(400, kRowY, -188, 10, -12), kStart - 200,
                     kStart - 236, {}},
-        GestureCase{"a flick just outside the drag band still glides", false,
+        ScrollGestureCase{"a flick just outside the drag band still glides", false,
                     {{'d', 400, kRowY}, {'m', 380, kRowY}, {'m', 350, kRowY}, {'m', 338, 100}, {'u', 338, 100}},
                     kStart - 50, kStart - 50 - 36, {}},
-        GestureCase{"a last step of exactly 10 does not glide", false, dragSteps(400, kRowY, -100, 10), kStart - 100,
+        ScrollGestureCase{"a last step of exactly 10 does not glide", false, dragSteps(400, kRowY, -100, 10), kStart - 100,
                     kStart - 100, {}},
-        GestureCase{"pulled right past the start it springs back", false, dragSteps(300, kRowY, 50, 10),
+        ScrollGestureCase{"pulled right past the start it springs back", false, dragSteps(300, kRowY, 50, 10),
                     kStart + 50, kStart, {}},
-        GestureCase{"pulled left past the far end it springs back", true, dragSteps(300, kRowY, -50, 10),
+        ScrollGestureCase{"pulled left past the far end it springs back", true, dragSteps(300, kRowY, -50, 10),
                     kFarEnd - 50, kFarEnd, {}},
-        GestureCase{"a drag of 14 right fires", false, dragSteps(itemX(2), kRowY, 14, 7), kStart + 14, kStart, {2}},
-        GestureCase{"a drag of 15 right does not", false, dragSteps(itemX(2), kRowY, 15, 5), kStart + 15, kStart, {}},
-        GestureCase{"a drag of 14 left fires", false, dragSteps(itemX(3), kRowY, -14, 7), kStart - 14, kStart - 14,
+        ScrollGestureCase{"a drag of 14 right fires", false, dragSteps(itemX(2), kRowY, 14, 7), kStart + 14, kStart, {2}},
+        ScrollGestureCase{"a drag of 15 right does not", false, dragSteps(itemX(2), kRowY, 15, 5), kStart + 15, kStart, {}},
+        ScrollGestureCase{"a drag of 14 left fires", false, dragSteps(itemX(3), kRowY, -14, 7), kStart - 14, kStart - 14,
                     {3}},
-        GestureCase{"a drag of 15 left does not", false, dragSteps(itemX(3), kRowY, -15, 5), kStart - 15,
+        ScrollGestureCase{"a drag of 15 left does not", false, dragSteps(itemX(3), kRowY, -15, 5), kStart - 15,
                     kStart - 15, {}},
-        GestureCase{"out 30 and back to 5 right of the start fires", false,
+        ScrollGestureCase{"out 30 and back to 5 right of the start fires", false,
                     {{'d', itemX(3), kRowY}, {'m', itemX(3) - 30, kRowY}, {'m', itemX(3) + 5, kRowY},
                      {'u', itemX(3) + 5, kRowY}},
                     kStart + 5, kStart, {3}},
-        GestureCase{"right, then back 20 past the start does not fire", false,
+        ScrollGestureCase{"right, then back 20 past the start does not fire", false,
                     {{'d', itemX(3), kRowY}, {'m', itemX(3) + 10, kRowY}, {'m', itemX(3), kRowY},
                      {'m', itemX(3) - 10, kRowY}, {'m', itemX(3) - 20, kRowY}, {'u', itemX(3) - 20, kRowY}},
                     kStart - 20, kStart - 20, {}},
-        GestureCase{"a touch above the band moves nothing", false, dragSteps(400, 95, -100, 10), kStart, kStart, {}},
-        GestureCase{"a touch on the band's edge moves nothing", false, dragSteps(400, kRowY + kItemH / 2, -100, 10),
+        ScrollGestureCase{"a touch above the band moves nothing", false, dragSteps(400, 95, -100, 10), kStart, kStart, {}},
+        ScrollGestureCase{"a touch on the band's edge moves nothing", false, dragSteps(400, kRowY + kItemH / 2, -100, 10),
                     kStart, kStart, {}},
-        GestureCase{"a finger that leaves the band drags no more until it is back", false,
+        ScrollGestureCase{"a finger that leaves the band drags no more until it is back", false,
                     {{'d', 400, kRowY}, {'m', 380, kRowY}, {'m', 360, 120}, {'m', 340, kRowY}, {'u', 340, kRowY}},
                     kStart - 60, kStart - 60 - 3 * 40, {}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
