@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/base/file_utils.h"
+#include "test_folder.h"
 #include "engine/base/random.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/particle_system.h"
@@ -80,14 +81,8 @@ protected:
         auto r = std::make_unique<VertexRecorder>(Size(768, 1024));
         rec = r.get();
         Director::instance().setRenderer(std::move(r));
-        // A folder of each test's own: ctest runs the tests of this file at
-        // once, and one test's files must not be another's.
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : test)
-            if (c == '/') c = '_';
-        dir = ::testing::TempDir() + "particles-" + std::to_string(::getpid()) + "-" + test;
-        std::string mk = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
-        ASSERT_EQ(std::system(mk.c_str()), 0);
+        // A folder of each test's own: one test's files must not be another's.
+        dir = testfolder::fresh("particles").string();
         FileUtils::setSearchPaths({dir});
         Random::seed(7);
         layer = runScene();

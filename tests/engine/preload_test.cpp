@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "engine/base/file_utils.h"
+#include "test_folder.h"
 #include "engine/base/image_file.h"
 #include "engine/render/image_preloader.h"
 #include "engine/render/scene_pictures.h"
@@ -56,13 +57,7 @@ class Preload : public stagetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        std::string name = "splishmoor-preload-";
-        name += std::to_string(::getpid());
-        name += '-';
-        name += ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir = fs::temp_directory_path() / name;
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = testfolder::fresh("splishmoor-preload");
         FileUtils::setSearchPaths({dir.string()});
     }
     void TearDown() override {

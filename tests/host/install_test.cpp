@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "host/program.h"
+#include "test_folder.h"
 #include "hosts/desktop/asset_pack.h"
 
 namespace fs = std::filesystem;
@@ -19,11 +20,7 @@ namespace {
 class Folders : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("splishmoor-install-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = testfolder::fresh("splishmoor-install");
     }
     void TearDown() override { fs::remove_all(dir); }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/program.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,13 +20,7 @@ namespace {
 class PreloadSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string name = "splishmoor-preload-session-";
-        name += std::to_string(::getpid());
-        name += '-';
-        name += ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir = fs::temp_directory_path() / name;
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = testfolder::fresh("splishmoor-preload-session");
     }
     void TearDown() override { fs::remove_all(dir); }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "host/program.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,12 +23,7 @@ namespace {
 class HeadlessSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The process id keeps two test runs on one machine apart.
-        dir = fs::temp_directory_path() /
-              ("splishmoor-session-" + std::to_string(::getpid()) + "-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = testfolder::fresh("splishmoor-session");
     }
     void TearDown() override { fs::remove_all(dir); }
 
