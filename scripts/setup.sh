@@ -20,14 +20,14 @@ PLAY=(
 # The tests and benchmarks: GoogleTest and Benchmark; a JDK, EGL and GLES
 # for the Java host's library and its JVM test; a virtual X server and
 # input for the live window; ffmpeg for test sounds and screen grabs; the
-# validators of the desktop files; clang's libFuzzer for the fuzz targets;
+# validators of the desktop files and troff for the man page; clang's libFuzzer for the fuzz targets;
 # LÖVE and valgrind for the peer and instruction-count benchmarks.
 TEST=(
   git
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless libegl-dev libgles-dev
   ffmpeg xvfb xauth xdotool x11-utils
-  appstream desktop-file-utils
+  appstream desktop-file-utils groff-base
   clang libclang-rt-dev
   love valgrind
 )
