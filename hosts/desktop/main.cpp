@@ -1,8 +1,5 @@
 // The desktop program: the game in a window, or a session script headless.
 #include <cstdio>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "engine/base/log.h"
 #include "game/app/game_entry.h"
@@ -13,13 +10,7 @@
 
 int main(int argc, char** argv) {
     using namespace splishmoor;
-#if defined(__GLIBC__)
-    // A picture's pixels (up to 3 MiB for a background) go back to the
-    // system when its scene is left. glibc would otherwise raise its mmap
-    // threshold past that size at the first such free and keep every later
-    // picture in a heap that does not shrink.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
+    keepLargeAllocationsMapped();
     ParseResult parsed = parseOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "splishmoor: %s\n%s", parsed.error.c_str(), usageText());

@@ -9,6 +9,10 @@
 #include <filesystem>
 #include <map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/base/engine.h"
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
@@ -27,6 +31,12 @@
 #include "hosts/desktop/host_audio.h"
 
 namespace splishmoor {
+
+void keepLargeAllocationsMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 namespace {
 
 namespace fs = std::filesystem;

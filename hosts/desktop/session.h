@@ -30,6 +30,13 @@ constexpr int kMinimumWindowHeight = 256;
 // The window's icon, from the asset pack.
 inline constexpr const char* kWindowIcon = "splishmoor-icon.png";
 
+// Keeps a picture's pixels (up to 3 MiB for a background) going back to the
+// system when its scene is left: glibc would otherwise raise its mmap
+// threshold past that size at the first such free and keep every later
+// picture in a heap that does not shrink. Once, at the start of a process
+// that plays the game.
+void keepLargeAllocationsMapped();
+
 class Session {
 public:
     explicit Session(Options options);

@@ -107,7 +107,10 @@ std::vector<ParticleDef> bathParticleFiles() {
     std::vector<ParticleDef> files;
 
     // The shower's spray: drops thrown down from the rose, for as long as
-    // the shower is held (the scene hides the system and stops it).
+    // the shower is held (the scene hides the system and stops it). A drop
+    // lives no longer than it takes to fall from the rose held at the tub's
+    // rim to the foot of the tub's front (200 points), fading as it goes, so
+    // drops end in the tub instead of showing again under it.
     ParticleDef spray;
     spray.texture = "particle_drop.png";
     spray.maxParticles = 150;
@@ -119,15 +122,15 @@ std::vector<ParticleDef> bathParticleFiles() {
     spray.gravityY = -300;
     spray.sourceVarianceX = 38;
     spray.sourceVarianceY = 4;
-    spray.lifespan = 0.75;
-    spray.lifespanVariance = 0.15;
+    spray.lifespan = 0.7;
+    spray.lifespanVariance = 0.1;
     spray.startSize = 28;
     spray.startSizeVariance = 8;
     spray.finishSize = 20;
     spray.finishSizeVariance = 6;
     spray.startColor = {0.82, 0.94, 1.0, 0.95};
     spray.startColorVariance = {0.08, 0.04, 0, 0.05};
-    spray.finishColor = {0.62, 0.86, 1.0, 0.5};
+    spray.finishColor = {0.62, 0.86, 1.0, 0.3};
     spray.finishColorVariance = {0, 0, 0, 0.1};
     spray.name = "WaterShower.plist";
     files.push_back(spray);

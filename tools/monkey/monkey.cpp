@@ -42,6 +42,7 @@
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
+#include "engine/render/image_preloader.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "game/app/game_entry.h"
@@ -508,6 +509,11 @@ int runSoak(const Args& a) {
     };
     std::vector<Sample> samples;
     auto sample = [&] {
+        // Pictures read ahead for the scenes to come are held until they are
+        // asked for (up to the reader's budget, more than the tenth resident
+        // memory may wander by): sample once the reader has caught up, so
+        // every sample holds what the title leads to, whatever the timing.
+        if (stage::ImagePreloader::exists()) stage::ImagePreloader::instance().waitIdle();
         auto& d = stage::Director::instance();
         samples.push_back({changes, stage::Ref::liveObjects(), long(stage::TextureCache::instance().count()),
                            long(d.scheduler().timerCount()), long(d.scheduler().updateCount()),
@@ -585,6 +591,8 @@ int main(int argc, char** argv) {
     // calling thread than by handing it to a thread a core (and parallel
     // runs then keep to one core each), unless the caller says otherwise.
     setenv("LP_NUM_THREADS", "0", 0);
+    // Memory as the game program keeps it, so the soak's figures are its.
+    splishmoor::keepLargeAllocationsMapped();
     if (a.soak) return runSoak(a);
     if (a.child) return runChild(a);
     return runParent(a, argv[0]);
