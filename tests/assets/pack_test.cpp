@@ -47,15 +47,8 @@ bool missingReported() {
     return false;
 }
 
-class AssetPack : public stagetest::EngineTest {
+class AssetPack : public PackTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        stage::FileUtils::setSearchPaths({kPack.string()});
-    }
-    stage::Texture2D* texture(const std::string& name) {
-        return stage::TextureCache::instance().addImage(name);
-    }
     // RGBA of one pixel, (x, y) from the top left.
     static uint32_t pixel(stage::Texture2D* t, int x, int y) {
         SDL_Surface* s = t->surface();

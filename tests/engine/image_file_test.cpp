@@ -10,21 +10,18 @@
 #include "engine/base/image_file.h"
 #include "engine/render/texture_cache.h"
 #include "fixture.h"
+#include "png_bytes.h"
 
 using namespace stage;
 
 namespace {
 
-// Encoded in memory: test programs run side by side.
+// A clear w x h PNG.
 std::string pngOf(int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    std::string buf(1 << 20, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(buf.data(), int(buf.size()));
-    IMG_SavePNG_RW(s, rw, 0);
-    buf.resize(size_t(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
+    std::string png = stagetest::pngBytes(s);
     SDL_FreeSurface(s);
-    return buf;
+    return png;
 }
 
 // The PNG with other width and height written into its header (its CRC no

@@ -11,12 +11,13 @@
 #include <fstream>
 
 #include "engine/base/file_utils.h"
-#include "test_folder.h"
 #include "engine/base/image_file.h"
 #include "engine/render/image_preloader.h"
 #include "engine/render/scene_pictures.h"
 #include "engine/render/texture_cache.h"
 #include "fixture.h"
+#include "png_bytes.h"
+#include "test_folder.h"
 
 using namespace stage;
 namespace fs = std::filesystem;
@@ -35,13 +36,9 @@ std::string patternPng(int w, int h, uint8_t seed) {
             row[4 * x + 3] = uint8_t(255 - seed);
         }
     }
-    std::string buf(size_t(w) * size_t(h) * 4 + 4096, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(buf.data(), int(buf.size()));
-    IMG_SavePNG_RW(s, rw, 0);
-    buf.resize(size_t(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
+    std::string png = stagetest::pngBytes(s);
     SDL_FreeSurface(s);
-    return buf;
+    return png;
 }
 
 bool samePixels(SDL_Surface* a, SDL_Surface* b) {

@@ -68,7 +68,7 @@ TEST_F(SettingsFolder, FollowsXdgAndFallsBackToHome) {
     setenv("XDG_CONFIG_HOME", (dir / "cfg").c_str(), 1);
     setenv("HOME", (dir / "home").c_str(), 1);
     EXPECT_EQ(settingsPath(), (dir / "cfg" / "splishmoor" / "settings.conf").string());
-    setenv("XDG_CONFIG_HOME", "relative/cfg", 1);   // the spec ignores a relative path
+    setenv("XDG_CONFIG_HOME", "relative/cfg", 1);   // a relative path is not a config folder: ignored
     EXPECT_EQ(settingsPath(), (dir / "home" / ".config" / "splishmoor" / "settings.conf").string());
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(settingsPath(), (dir / "home" / ".config" / "splishmoor" / "settings.conf").string());
