@@ -160,7 +160,7 @@ public:
     MoxImage* icon(Category c) const { return icons[size_t(dressup::index(c))]; }
     MoxScroll* list(Category c) const { return lists[size_t(dressup::index(c))]; }
 
-    // --- the Part's callbacks -------------------------------------------------------------
+    // --- the game's callbacks -------------------------------------------------------------
     void clipArt_Change(stage::Ref* sender) { change(Category::ClipArt, sender); }
     void goggle_Change(stage::Ref* sender) { change(Category::Goggles, sender); }
     void hat_Change(stage::Ref* sender) { change(Category::Hat, sender); }
@@ -192,7 +192,7 @@ protected:
     DressUpScene(int character, dressup::DressUpLook look)
         : DressUpChrome(character), rig(look.character), look_(std::move(look)) {}
 
-    // The whole scene: the tree in the Part's order, the shelf, the lists,
+    // The whole scene: the tree in the game's order, the shelf, the lists,
     // the chrome last.
     bool initDressUp();
 

@@ -96,7 +96,7 @@ public:
     const ToySlot& toy(Toy t) const { return toys_[index(t)]; }
     MoxImage* toyNode(Toy t) const { return toys_[index(t)].node; }
     bool isPlaying(Toy t) const { return toy(t).playing; }
-    // The Part's journey counters.
+    // The journey counters.
     int trainLap() const { return toy(Toy::Train).ticks; }
     int plane1Step() const { return toy(Toy::PlaneOne).ticks; }
     int plane2Step() const { return toy(Toy::PlaneTwo).ticks; }
